@@ -1,0 +1,19 @@
+#pragma once
+// The program's message boxes and the checks of typed input.
+
+#include <cstdint>
+#include <string>
+
+// The one way messages reach the user: "Program Message", OK button, exclamation icon.
+void ShowProgramMessage(const std::string& text);
+// A modal box; flags 48 (OK) or 52 (Yes/No), both with the exclamation icon. Returns 1 OK, 6 Yes, 7 No.
+int ShowMessageBox(const std::string& prompt, int flags, const std::string& title);
+
+// 1 when the text holds only digits, at most one "." and at most one "-" in first place; else 0.
+// The empty text passes.
+std::int16_t IsNumericInput(const std::string& text);
+// 1 when the text's first character is a digit 0 to 9; else 0.
+std::int16_t IsDigitChar(const std::string& text);
+// How many of the five texts read as a number other than zero.
+std::int16_t CountNonZero(const std::string& t1, const std::string& t2, const std::string& t3,
+                          const std::string& t4, const std::string& t5);
