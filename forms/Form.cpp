@@ -47,7 +47,9 @@ void Form::NotifyControl(Control& control, Property property) {
     if (view_ != nullptr) view_->ControlChanged(control, property);
 }
 
-void Form::SetVisibleState(bool visible) { visible_ = visible; }
+void Form::SetVisibleState(bool visible) {
+    visible_ = visible;
+}
 
 void Form::NotifyForm(Property property) {
     if (view_ != nullptr) view_->FormChanged(property);
