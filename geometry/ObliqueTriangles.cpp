@@ -56,9 +56,10 @@ std::string BelowHalfTurn(double angle) {
     return AtLeast(angle, 180) ? kOblInvalidInput : "";
 }
 
-// A sine or cosine ratio from -1 to 1 inclusive; a hair beyond an end counts as that end.
+// A sine or cosine ratio from -1 to 1 inclusive; a hair beyond an end counts as that end. A ratio that
+// is no number (a side of 0 divided by 0) is out of range too.
 std::string RatioInRange(double& ratio, const std::string& refusal) {
-    if (std::fabs(ratio) > 1 && !NearlyEqual(std::fabs(ratio), 1)) return refusal;
+    if (!(std::fabs(ratio) <= 1) && !NearlyEqual(std::fabs(ratio), 1)) return refusal;
     ratio = std::clamp(ratio, -1.0, 1.0);
     return "";
 }
