@@ -88,10 +88,10 @@ frmTrig::frmTrig()
       lblSideTwo(*this, "lblSideTwo"),
       txtSideTwo(*this, "txtSideTwo"),
       chkDMS(*this, "chkDMS"),
-      field2747(*this, "field2747"),
       Command1(*this, "Command1"),
       Command2(*this, "Command2"),
       Command4(*this, "Command4"),
+      field2747(*this, "field2747"),
       Command3(*this, "Command3") {
     SetCaption("Right Triangle Trigonometry");
     SetClientSize(5520, 5400);

@@ -29,10 +29,10 @@ class frmTrig : public forms::Form {
     forms::Label lblSideTwo;
     forms::TextBox txtSideTwo;
     forms::CheckBox chkDMS;
-    forms::TextBox field2747;
     forms::CommandButton Command1;
     forms::CommandButton Command2;
     forms::CommandButton Command4;
+    forms::TextBox field2747;
     forms::CommandButton Command3;
 
     void Form_Load() override;
