@@ -45,7 +45,7 @@ bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
 }
 
-// rest = 180 - (x + y); refused when the two angles leave nothing for the third.
+// The third angle from two given ones; refused when they leave nothing for it.
 std::string RestOfHalfTurn(double& rest, double x, double y) {
     rest = 180 - (x + y);
     return AtLeast(x + y, 180) ? kOblInvalidInput : "";
@@ -56,12 +56,12 @@ std::string BelowHalfTurn(double angle) {
     return AtLeast(angle, 180) ? kOblInvalidInput : "";
 }
 
-// A sine or cosine ratio from -1 to 1 inclusive; a hair beyond an end counts as that end. A ratio that
-// is no number (a side of 0 divided by 0) is out of range too.
-std::string RatioInRange(double& ratio, const std::string& refusal) {
-    if (!(std::fabs(ratio) <= 1) && !NearlyEqual(std::fabs(ratio), 1)) return refusal;
+// Whether a sine or cosine ratio lies from -1 to 1 inclusive; a hair beyond an end counts as that end
+// and is moved onto it. A ratio that is no number (a side of 0 divided by 0) lies outside.
+bool ClampedToRatioRange(double& ratio) {
+    if (!(std::fabs(ratio) <= 1) && !NearlyEqual(std::fabs(ratio), 1)) return false;
     ratio = std::clamp(ratio, -1.0, 1.0);
-    return "";
+    return true;
 }
 
 // A cosine strictly between -1 and 1.
@@ -114,7 +114,7 @@ std::string SolveSidesBCAngleA(Parts& t) {
     if (std::string refusal = BelowHalfTurn(t.A); !refusal.empty()) return refusal;
     t.a = std::sqrt(Square(t.b) + Square(t.c) - 2 * t.b * t.c * CosDeg(t.A));
     double cosB = (Square(t.a) + Square(t.c) - Square(t.b)) / (2 * t.a * t.c);
-    if (std::string refusal = RatioInRange(cosB, kOblInvalidInputStop); !refusal.empty()) return refusal;
+    if (!ClampedToRatioRange(cosB)) return kOblInvalidInputStop;
     t.B = ArcCosDeg(cosB);
     t.C = 180 - (t.A + t.B);
     return "";
@@ -127,8 +127,7 @@ std::string SolveThreeSides(Parts& t) {
     double cosB = (Square(t.a) + Square(t.c) - Square(t.b)) / (2 * t.a * t.c);
     double cosC = (Square(t.a) + Square(t.b) - Square(t.c)) / (2 * t.a * t.b);
     if (!OpenCosine(cosA)) return kOblInvalidInput;
-    if (!RatioInRange(cosB, kOblNoSolution).empty() || !RatioInRange(cosC, kOblNoSolution).empty())
-        return kOblNoSolution;
+    if (!ClampedToRatioRange(cosB) || !ClampedToRatioRange(cosC)) return kOblNoSolution;
     t.A = RoundHalfEven(ArcCosDeg(cosA), 6);
     t.B = RoundHalfEven(ArcCosDeg(cosB), 6);
     t.C = RoundHalfEven(ArcCosDeg(cosC), 6);
@@ -139,7 +138,7 @@ std::string SolveThreeSides(Parts& t) {
 // ratio of the angle opposite the other side from -1 to 1.
 std::string SideSideAngleChecks(double angle, double& ratio, const std::string& ratioRefusal) {
     if (std::string refusal = BelowHalfTurn(angle); !refusal.empty()) return refusal;
-    return RatioInRange(ratio, ratioRefusal);
+    return ClampedToRatioRange(ratio) ? "" : ratioRefusal;
 }
 
 // Case 3: sides a, b and angle A.
