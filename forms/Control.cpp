@@ -235,6 +235,7 @@ void Line::SetBorderWidth(int width) {
 
 void Timer::SetInterval(int milliseconds) {
     interval_ = milliseconds;
+    nextDue_ = -1;  // a new interval counts from now
     Notify(Property::TimerSettings);
 }
 
