@@ -2,6 +2,7 @@
 // control, and a modal dialog. They are linked only into formscript_testwindow, never into the program.
 #include <string>
 
+#include "common/Messages.h"
 #include "common/Settings.h"
 #include "common/WindowOps.h"
 #include "forms/Runtime.h"
@@ -15,7 +16,7 @@ int StoredNumber(const std::string& section, const std::string& key, const std::
 }
 
 int AskYesNo(const std::string& prompt, const std::string& title) {
-    return forms::MessageBoxes().Show(prompt, forms::kYesNoExclamation, title);
+    return ShowMessageBox(prompt, forms::kYesNoExclamation, title);
 }
 
 // The splash: its timer changes the label twice, one second apart, while the start window waits.
@@ -162,10 +163,7 @@ class frmAllControls : public forms::Form {
         txtInput.SetText("");
         txtAnswer.SetText("");
     }
-    void cmdHelp_Click() {
-        forms::MessageBoxes().Show("Type a diameter,\r\nthen Calculate.", forms::kOkExclamation,
-                                   "Program Message");
-    }
+    void cmdHelp_Click() { ShowProgramMessage("Type a diameter,\r\nthen Calculate."); }
     void chkDMS_Click() { lblMode.SetCaption(chkDMS.Value() == 1 ? "dd.mmss" : "decimal"); }
     void Option1_Click(int index) { lblSides.SetCaption(Option1(index).Caption() + " sides"); }
     void lstShapes_Click() { lblPicked.SetCaption(lstShapes.Text() + " " + std::to_string(++listClicks_)); }
