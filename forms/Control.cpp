@@ -241,6 +241,7 @@ void Timer::SetInterval(int milliseconds) {
 
 void Timer::Fire() {
     if (running_ || !Enabled() || interval_ <= 0) return;
+    HandlerScope scope;  // a tick that unloads its window keeps the timer alive until running_ is reset
     running_ = true;
     struct Reset {
         bool& flag;

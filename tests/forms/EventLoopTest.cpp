@@ -117,4 +117,12 @@ TEST_F(EventLoopTest, ATickThatUnloadsItsWindowStopsTheTicks) {
     EXPECT_TRUE(LoadedForms().empty());
 }
 
+TEST_F(EventLoopTest, ATickOutsideAnyHandlerMayUnloadItsWindow) {
+    // The desktop's timer calls Fire directly; the window must outlive the tick's own bookkeeping.
+    frmTicking& f = TheForm<frmTicking>();
+    f.Timer1.OnTimer([&f] { UnloadForm(f); });
+    f.Timer1.Fire();
+    EXPECT_TRUE(LoadedForms().empty());
+}
+
 }  // namespace

@@ -129,6 +129,20 @@ TEST_F(FormLifetimeTest, AWindowUnloadingItselfInItsHandlerIsDestroyedWhenTheHan
     EXPECT_TRUE(LoadedForms().empty());
 }
 
+TEST_F(FormLifetimeTest, EndingTheProgramInsideAHandlerDestroysTheWindowsOnceItReturns) {
+    frmCounted& form = TheForm<frmCounted>();
+    form.cmdDone.OnClick([&form] {
+        forms::ResetForms();
+        gEvents.aliveAfterOwnUnload = gEvents.destroyed == 0;
+        form.Text1.SetText("closing");
+    });
+    form.cmdDone.UserClick();
+
+    EXPECT_TRUE(gEvents.aliveAfterOwnUnload);
+    EXPECT_EQ(gEvents.destroyed, 1);
+    EXPECT_TRUE(LoadedForms().empty());
+}
+
 TEST_F(FormLifetimeTest, UnloadCancelledByTheUnloadStepKeepsTheWindowAndWhatItHolds) {
     frmCounted& form = TheForm<frmCounted>();
     form.Text1.UserType("kept");
