@@ -6,6 +6,7 @@ print frmAllControls.lblTitle.Caption
 
 # Text boxes: typed text with escapes and characters beyond ASCII, a locked answer box written by a button.
 type frmAllControls.txtInput 1.25
+print frmAllControls.cmdCalc
 click frmAllControls.cmdCalc
 print frmAllControls.txtAnswer
 print frmAllControls.txtAnswer.Text

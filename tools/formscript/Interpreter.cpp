@@ -438,17 +438,18 @@ class Interpreter {
         std::string value;
         if (parts.size() == 2 && !HasControl(form, parts[1]) && FormValueOf(form, parts[1], value))
             return Print({target, value});
-        const forms::Control& control = ControlOf(form, parts[0] + "." + parts[1], parts[1]);
-        IndexedName property{};
-        if (parts.size() == 3) {
-            property = ParseIndexedName(parts[2]);
-        } else {
-            const char* main = MainProperty(control.Kind());
-            if (main == nullptr) throw ScriptError(target + " has no main property; name one");
-            property.name = main;
-        }
-        if (!ValueOf(control, property, value)) throw ScriptError(target + ": no such property");
+        const std::string controlTarget = parts[0] + "." + parts[1];
+        const forms::Control& control = ControlOf(form, controlTarget, parts[1]);
+        const std::string property = parts.size() == 3 ? parts[2] : MainPropertyName(control, controlTarget);
+        if (!ValueOf(control, ParseIndexedName(property), value))
+            throw ScriptError(controlTarget + " has no property " + property);
         Print({target, value});
+    }
+
+    static std::string MainPropertyName(const forms::Control& control, const std::string& target) {
+        const char* main = MainProperty(control.Kind());
+        if (main == nullptr) throw ScriptError(target + " has no main property; name one");
+        return main;
     }
 
     void Loaded(const std::string& arguments) {
