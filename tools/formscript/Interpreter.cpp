@@ -327,7 +327,7 @@ class Interpreter {
 
     void Print(const std::vector<std::string>& fields) {
         std::string line;
-        for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + Field(field);
+        for (std::size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : "\t") + Field(fields[i]);
         out_ << line << std::endl;
     }
 
