@@ -1,0 +1,31 @@
+#include "forms/qt/QtView.h"
+
+namespace forms::qtview {
+
+QtView::QtView() {
+    SetFormHost(&host_);
+    InstallMessageBoxes(&boxes_);
+    InstallEventLoop(&loop_);
+}
+
+QtView::~QtView() {
+    // Windows go before the host that owns them.
+    ResetForms();
+    InstallEventLoop(nullptr);
+    InstallMessageBoxes(nullptr);
+    SetFormHost(nullptr);
+}
+
+DesktopServices::DesktopServices() {
+    InstallSettings(&settings_);
+    InstallPlatform(&platform_);
+    FillRegistry(TheRegistry());
+}
+
+DesktopServices::~DesktopServices() {
+    InstallPlatform(nullptr);
+    InstallSettings(nullptr);
+    TheRegistry().Clear();
+}
+
+}  // namespace forms::qtview
