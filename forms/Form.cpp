@@ -40,14 +40,17 @@ Control* Form::FindControl(const std::string& name, int index) const {
 
 void Form::AddControl(Control& control) {
     controls_.push_back(&control);
-    if (auto* menu = dynamic_cast<Menu*>(&control)) menus_.push_back(menu);
+    // Called from the Control constructor, before the Menu part exists: a dynamic_cast would fail here.
+    if (control.Kind() == ControlKind::Menu) menus_.push_back(static_cast<Menu*>(&control));
 }
 
 void Form::NotifyControl(Control& control, Property property) {
     if (view_ != nullptr) view_->ControlChanged(control, property);
 }
 
-void Form::SetVisibleState(bool visible) { visible_ = visible; }
+void Form::SetVisibleState(bool visible) {
+    visible_ = visible;
+}
 
 void Form::NotifyForm(Property property) {
     if (view_ != nullptr) view_->FormChanged(property);

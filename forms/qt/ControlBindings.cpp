@@ -80,14 +80,14 @@ class TextBoxBinding : public Binding {
     // Replaces the shown text only when it differs, so the caret stays where the user typed.
     void ShowText() {
         if (auto* line = qobject_cast<QLineEdit*>(Widget())) {
-            if (FromQt(line->text()) == box_.Text()) return;
+            if (line->text() == ToQt(box_.Text())) return;
             const int caret = line->cursorPosition();
             line->setText(ToQt(box_.Text()));
             line->setCursorPosition(line->hasFocus() ? caret : 0);
             return;
         }
         auto* lines = qobject_cast<QPlainTextEdit*>(Widget());
-        if (FromQtLines(lines->toPlainText()) == box_.Text()) return;
+        if (lines->toPlainText() == ToQtLines(box_.Text())) return;
         const int caret = lines->textCursor().position();
         lines->setPlainText(ToQtLines(box_.Text()));
         if (lines->hasFocus()) {
@@ -260,7 +260,7 @@ class ComboBinding : public Binding {
     void ShowSelection() {
         auto* widget = static_cast<QComboBox*>(Widget());
         if (widget->currentIndex() != combo_.ListIndex()) widget->setCurrentIndex(combo_.ListIndex());
-        if (edit_ != nullptr && FromQt(edit_->text()) != combo_.Text()) {
+        if (edit_ != nullptr && edit_->text() != ToQt(combo_.Text())) {
             edit_->setText(ToQt(combo_.Text()));
             if (!edit_->hasFocus()) edit_->setCursorPosition(0);
         }
