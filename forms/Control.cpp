@@ -236,7 +236,9 @@ void Timer::Fire() {
 }
 
 Menu::Menu(Form& form, std::string name, std::string caption, Menu* parent)
-    : ClickableControl(form, ControlKind::Menu, std::move(name)), caption_(std::move(caption)), parent_(parent) {}
+    : ClickableControl(form, ControlKind::Menu, std::move(name)), caption_(std::move(caption)), parent_(parent) {
+    form.AddMenu(*this);
+}
 
 void Menu::SetCaption(const std::string& caption) {
     caption_ = caption;

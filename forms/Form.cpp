@@ -40,9 +40,9 @@ Control* Form::FindControl(const std::string& name, int index) const {
 
 void Form::AddControl(Control& control) {
     controls_.push_back(&control);
-    // Called from the Control constructor, before the Menu part exists: a dynamic_cast would fail here.
-    if (control.Kind() == ControlKind::Menu) menus_.push_back(static_cast<Menu*>(&control));
 }
+
+void Form::AddMenu(Menu& menu) { menus_.push_back(&menu); }
 
 void Form::NotifyControl(Control& control, Property property) {
     if (view_ != nullptr) view_->ControlChanged(control, property);

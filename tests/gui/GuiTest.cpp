@@ -11,7 +11,7 @@ namespace {
 // One application for the whole test program, on the offscreen platform unless told otherwise. It goes
 // before the program exits, while everything it uses still exists.
 class ApplicationEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         application_ = std::make_unique<QApplication>(argc_, argv_);
@@ -19,7 +19,7 @@ public:
     }
     void TearDown() override { application_.reset(); }
 
-private:
+  private:
     int argc_ = 1;
     char name_[17] = "fenrow_gui_tests";
     char* argv_[2] = {name_, nullptr};
