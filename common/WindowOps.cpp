@@ -12,14 +12,26 @@ void WaitSeconds(float seconds) {
         forms::EventLoop().ProcessPendingEvents();
 }
 
-void ProcessPendingEvents() { forms::EventLoop().ProcessPendingEvents(); }
+void ProcessPendingEvents() {
+    forms::EventLoop().ProcessPendingEvents();
+}
 
-float SecondsSinceMidnight() { return static_cast<float>(forms::EventLoop().SecondsSinceMidnight()); }
+float SecondsSinceMidnight() {
+    return static_cast<float>(forms::EventLoop().SecondsSinceMidnight());
+}
 
-bool RunProgram(const std::string& program) { return forms::Platform().RunProgram(program); }
+bool RunProgram(const std::string& program) {
+    return forms::Platform().RunProgram(program);
+}
 
-bool FileExists(const std::string& path) { return forms::Platform().FileExists(path); }
+bool FileExists(const std::string& path) {
+    return forms::Platform().FileExists(path);
+}
 
-std::string ProgramFolder() { return forms::Platform().ProgramFolder(); }
+std::string ProgramFolder() {
+    return forms::Platform().ProgramFolder();
+}
 
-forms::PictureLoad LoadPictureFile(const std::string& path) { return forms::Platform().LoadPictureFile(path); }
+forms::PictureLoad LoadPictureFile(const std::string& path) {
+    return forms::Platform().LoadPictureFile(path);
+}

@@ -25,7 +25,9 @@ void Control::Move(int left, int top, int width, int height) {
     Notify(Property::Geometry);
 }
 
-void Control::Move(int left, int top) { Move(left, top, width_, height_); }
+void Control::Move(int left, int top) {
+    Move(left, top, width_, height_);
+}
 
 void Control::SetVisible(bool visible) {
     visible_ = visible;
@@ -52,9 +54,13 @@ void Control::SetBackColor(Color color) {
     Notify(Property::Colors);
 }
 
-void Control::SetFocus() { Notify(Property::Focus); }
+void Control::SetFocus() {
+    Notify(Property::Focus);
+}
 
-void Control::Notify(Property property) { form_.NotifyControl(*this, property); }
+void Control::Notify(Property property) {
+    form_.NotifyControl(*this, property);
+}
 
 void Control::RunEvent(const std::function<void()>& handler) {
     if (!handler) return;
@@ -62,7 +68,9 @@ void Control::RunEvent(const std::function<void()>& handler) {
     handler();
 }
 
-void ClickableControl::FireClick() { RunEvent(click_); }
+void ClickableControl::FireClick() {
+    RunEvent(click_);
+}
 
 void TextBox::SetText(const std::string& text) {
     if (text == text_) return;
@@ -123,7 +131,8 @@ void OptionButton::SetValue(bool value) {
 void OptionButton::ClearSiblings() {
     for (Control* control : Parent().Controls()) {
         auto* other = dynamic_cast<OptionButton*>(control);
-        if (other == nullptr || other == this || other->Container() != Container() || !other->value_) continue;
+        if (other == nullptr || other == this || other->Container() != Container() || !other->value_)
+            continue;
         other->value_ = false;
         other->Notify(Property::Value);
     }
@@ -159,7 +168,8 @@ void ListControl::Clear() {
 }
 
 void ListControl::SetListIndex(int index) {
-    if (index < -1 || index >= ListCount()) throw std::out_of_range(FullName() + ": no entry " + std::to_string(index));
+    if (index < -1 || index >= ListCount())
+        throw std::out_of_range(FullName() + ": no entry " + std::to_string(index));
     if (index == listIndex_) return;
     listIndex_ = index;
     SelectionChanged();
@@ -168,7 +178,8 @@ void ListControl::SetListIndex(int index) {
 }
 
 void ListControl::UserPick(int index) {
-    if (index < 0 || index >= ListCount()) throw std::out_of_range(FullName() + ": no entry " + std::to_string(index));
+    if (index < 0 || index >= ListCount())
+        throw std::out_of_range(FullName() + ": no entry " + std::to_string(index));
     if (index != listIndex_) {
         SetListIndex(index);
         return;
@@ -181,7 +192,9 @@ void ListControl::SetListIndexQuietly(int index) {
     Notify(Property::ListIndex);
 }
 
-std::string ListBox::Text() const { return List(ListIndex()); }
+std::string ListBox::Text() const {
+    return List(ListIndex());
+}
 
 void ComboBox::SetText(const std::string& text) {
     text_ = text;
@@ -222,11 +235,13 @@ void Line::SetBorderWidth(int width) {
 
 void Timer::SetInterval(int milliseconds) {
     interval_ = milliseconds;
+    nextDue_ = -1;  // a new interval counts from now
     Notify(Property::TimerSettings);
 }
 
 void Timer::Fire() {
     if (running_ || !Enabled() || interval_ <= 0) return;
+    HandlerScope scope;  // a tick that unloads its window keeps the timer alive until running_ is reset
     running_ = true;
     struct Reset {
         bool& flag;
@@ -236,7 +251,9 @@ void Timer::Fire() {
 }
 
 Menu::Menu(Form& form, std::string name, std::string caption, Menu* parent)
-    : ClickableControl(form, ControlKind::Menu, std::move(name)), caption_(std::move(caption)), parent_(parent) {
+    : ClickableControl(form, ControlKind::Menu, std::move(name)),
+      caption_(std::move(caption)),
+      parent_(parent) {
     form.AddMenu(*this);
 }
 

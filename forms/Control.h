@@ -73,7 +73,7 @@ struct Font {
 enum class Alignment { Left, Right, Center };
 
 class Control {
-public:
+  public:
     Control(Form& form, ControlKind kind, std::string name, int index = -1);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -112,12 +112,12 @@ public:
     void SetTabIndex(int tabIndex) { tabIndex_ = tabIndex; }
     void SetFocus();
 
-protected:
+  protected:
     void Notify(Property property);
     // Runs a handler as an event of this control's window (see HandlerScope in Runtime.h).
     void RunEvent(const std::function<void()>& handler);
 
-private:
+  private:
     Form& form_;
     ControlKind kind_;
     std::string name_;
@@ -134,21 +134,22 @@ private:
 
 // A control that reports clicks to one handler.
 class ClickableControl : public Control {
-public:
+  public:
     using Control::Control;
     void OnClick(std::function<void()> handler) { click_ = std::move(handler); }
     // Runs the Click handler, as the runtime does when the user or code triggers it.
     void FireClick();
 
-private:
+  private:
     std::function<void()> click_;
 };
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 class TextBox : public Control {
-public:
-    TextBox(Form& form, std::string name, int index = -1) : Control(form, ControlKind::TextBox, std::move(name), index) {}
+  public:
+    TextBox(Form& form, std::string name, int index = -1)
+        : Control(form, ControlKind::TextBox, std::move(name), index) {}
     const std::string& Text() const { return text_; }
     void SetText(const std::string& text);
     void UserType(const std::string& text) { SetText(text); }
@@ -162,7 +163,7 @@ public:
     forms::Alignment GetAlignment() const { return alignment_; }
     void SetAlignment(forms::Alignment alignment) { alignment_ = alignment; }
 
-private:
+  private:
     std::string text_;
     bool multiLine_ = false;
     forms::ScrollBars scrollBars_ = forms::ScrollBars::None;
@@ -171,7 +172,7 @@ private:
 };
 
 class Label : public ClickableControl {
-public:
+  public:
     Label(Form& form, std::string name, int index = -1)
         : ClickableControl(form, ControlKind::Label, std::move(name), index) {}
     const std::string& Caption() const { return caption_; }
@@ -183,7 +184,7 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent) { transparent_ = transparent; }
 
-private:
+  private:
     std::string caption_;
     forms::Alignment alignment_ = forms::Alignment::Left;
     bool wordWrap_ = true;
@@ -191,7 +192,7 @@ private:
 };
 
 class CommandButton : public ClickableControl {
-public:
+  public:
     CommandButton(Form& form, std::string name, int index = -1)
         : ClickableControl(form, ControlKind::CommandButton, std::move(name), index) {}
     const std::string& Caption() const { return caption_; }
@@ -206,7 +207,7 @@ public:
     void SetPicture(const std::string& picture);
     void UserClick() { FireClick(); }
 
-private:
+  private:
     std::string caption_;
     bool default_ = false;
     bool cancel_ = false;
@@ -214,7 +215,7 @@ private:
 };
 
 class CheckBox : public ClickableControl {
-public:
+  public:
     CheckBox(Form& form, std::string name, int index = -1)
         : ClickableControl(form, ControlKind::CheckBox, std::move(name), index) {}
     const std::string& Caption() const { return caption_; }
@@ -224,13 +225,13 @@ public:
     void SetValue(int value);
     void UserClick() { SetValue(value_ == 1 ? 0 : 1); }
 
-private:
+  private:
     std::string caption_;
     int value_ = 0;
 };
 
 class OptionButton : public ClickableControl {
-public:
+  public:
     OptionButton(Form& form, std::string name, int index = -1)
         : ClickableControl(form, ControlKind::OptionButton, std::move(name), index) {}
     const std::string& Caption() const { return caption_; }
@@ -240,7 +241,7 @@ public:
     void SetValue(bool value);
     void UserClick() { SetValue(true); }
 
-private:
+  private:
     void ClearSiblings();
     std::string caption_;
     bool value_ = false;
@@ -248,7 +249,7 @@ private:
 
 // The entries and selection shared by list boxes and drop-down lists.
 class ListControl : public ClickableControl {
-public:
+  public:
     using ClickableControl::ClickableControl;
     int ListCount() const { return static_cast<int>(items_.size()); }
     const std::string& List(int index) const;
@@ -261,19 +262,19 @@ public:
     // The user picks an entry with the mouse: Click runs also when it was already selected.
     void UserPick(int index);
 
-protected:
+  protected:
     virtual void SelectionChanged() {}
     // Moves the selection without running Click (a combo's typed text naming an entry).
     void SetListIndexQuietly(int index);
     const std::vector<std::string>& Items() const { return items_; }
 
-private:
+  private:
     std::vector<std::string> items_;
     int listIndex_ = -1;
 };
 
 class ListBox : public ListControl {
-public:
+  public:
     ListBox(Form& form, std::string name, int index = -1)
         : ListControl(form, ControlKind::ListBox, std::move(name), index) {}
     // The selected entry's text, or the empty text.
@@ -283,7 +284,7 @@ public:
 enum class ComboStyle { DropDownCombo, DropDownList };
 
 class ComboBox : public ListControl {
-public:
+  public:
     ComboBox(Form& form, std::string name, int index = -1)
         : ListControl(form, ControlKind::ComboBox, std::move(name), index) {}
     ComboStyle Style() const { return style_; }
@@ -294,28 +295,29 @@ public:
     // Typed text is never added as an entry.
     void UserType(const std::string& text) { SetText(text); }
 
-protected:
+  protected:
     void SelectionChanged() override;
 
-private:
+  private:
     ComboStyle style_ = ComboStyle::DropDownCombo;
     std::string text_;
 };
 
 class Frame : public Control {
-public:
-    Frame(Form& form, std::string name, int index = -1) : Control(form, ControlKind::Frame, std::move(name), index) {}
+  public:
+    Frame(Form& form, std::string name, int index = -1)
+        : Control(form, ControlKind::Frame, std::move(name), index) {}
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
-private:
+  private:
     std::string caption_;
 };
 
 // A picture (Image or PictureBox). The picture is a name under the program's pictures, such as
 // "trig_right.svg", or the full path of a file that was loaded.
 class Image : public ClickableControl {
-public:
+  public:
     Image(Form& form, std::string name, int index = -1)
         : ClickableControl(form, ControlKind::Image, std::move(name), index) {}
     const std::string& Picture() const { return picture_; }
@@ -325,15 +327,16 @@ public:
     bool Border() const { return border_; }
     void SetBorder(bool border) { border_ = border; }
 
-private:
+  private:
     std::string picture_;
     bool stretch_ = true;
     bool border_ = false;
 };
 
 class Line : public Control {
-public:
-    Line(Form& form, std::string name, int index = -1) : Control(form, ControlKind::Line, std::move(name), index) {}
+  public:
+    Line(Form& form, std::string name, int index = -1)
+        : Control(form, ControlKind::Line, std::move(name), index) {}
     int X1() const { return x1_; }
     int Y1() const { return y1_; }
     int X2() const { return x2_; }
@@ -344,14 +347,15 @@ public:
     Color BorderColor() const { return ForeColor(); }
     void SetBorderColor(Color color) { SetForeColor(color); }
 
-private:
+  private:
     int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     int borderWidth_ = 1;
 };
 
 class Timer : public Control {
-public:
-    Timer(Form& form, std::string name, int index = -1) : Control(form, ControlKind::Timer, std::move(name), index) {}
+  public:
+    Timer(Form& form, std::string name, int index = -1)
+        : Control(form, ControlKind::Timer, std::move(name), index) {}
     int Interval() const { return interval_; }
     void SetInterval(int milliseconds);
     bool TimerEnabled() const { return Enabled(); }
@@ -363,7 +367,7 @@ public:
     double NextDue() const { return nextDue_; }
     void SetNextDue(double seconds) { nextDue_ = seconds; }
 
-private:
+  private:
     int interval_ = 0;
     bool running_ = false;
     double nextDue_ = -1;
@@ -372,22 +376,23 @@ private:
 
 // A menu title or entry; entries name their title as parent.
 class Menu : public ClickableControl {
-public:
+  public:
     Menu(Form& form, std::string name, std::string caption, Menu* parent = nullptr);
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     Menu* ParentMenu() const { return parent_; }
     void UserClick() { FireClick(); }
 
-private:
+  private:
     std::string caption_;
     Menu* parent_;
 };
 
 // An up-down spinner bound to a text box: its arrows write whole numbers into the box, one step apart.
 class UpDown : public Control {
-public:
-    UpDown(Form& form, std::string name, int index = -1) : Control(form, ControlKind::UpDown, std::move(name), index) {}
+  public:
+    UpDown(Form& form, std::string name, int index = -1)
+        : Control(form, ControlKind::UpDown, std::move(name), index) {}
     void Bind(TextBox& buddy) { buddy_ = &buddy; }
     TextBox* Buddy() const { return buddy_; }
     int Min() const { return min_; }
@@ -400,7 +405,7 @@ public:
     void UserUp() { Step(increment_); }
     void UserDown() { Step(-increment_); }
 
-private:
+  private:
     void Step(int delta);
     TextBox* buddy_ = nullptr;
     int min_ = 0, max_ = 10, increment_ = 1, value_ = 0;
@@ -409,12 +414,13 @@ private:
 // A control array, addressed like Option1(2). Members are created with the indexes given.
 template <class C>
 class ControlArray {
-public:
+  public:
     ControlArray(Form& form, const std::string& name, std::initializer_list<int> indexes) {
         for (int index : indexes) members_.push_back(std::make_unique<C>(form, name, index));
     }
     ControlArray(Form& form, const std::string& name, int count) {
-        for (int index = 0; index < count; ++index) members_.push_back(std::make_unique<C>(form, name, index));
+        for (int index = 0; index < count; ++index)
+            members_.push_back(std::make_unique<C>(form, name, index));
     }
     C& operator()(int index) const {
         for (const auto& member : members_)
@@ -432,7 +438,7 @@ public:
     auto begin() const { return members_.begin(); }
     auto end() const { return members_.end(); }
 
-private:
+  private:
     std::vector<std::unique_ptr<C>> members_;
 };
 

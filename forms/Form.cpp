@@ -42,7 +42,9 @@ void Form::AddControl(Control& control) {
     controls_.push_back(&control);
 }
 
-void Form::AddMenu(Menu& menu) { menus_.push_back(&menu); }
+void Form::AddMenu(Menu& menu) {
+    menus_.push_back(&menu);
+}
 
 void Form::NotifyControl(Control& control, Property property) {
     if (view_ != nullptr) view_->ControlChanged(control, property);

@@ -24,7 +24,7 @@ class Form;
 
 // What a view learns from the model. The Qt view implements it; headless there is none.
 class FormView {
-public:
+  public:
     virtual ~FormView() = default;
     virtual void ControlChanged(Control& control, Property property) = 0;
     virtual void FormChanged(Property property) = 0;
@@ -34,7 +34,7 @@ enum class BorderStyle { None, FixedSingle, FixedDialog, Sizable };
 enum class StartPosition { Manual, CenterScreen };
 
 class Form {
-public:
+  public:
     explicit Form(std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -91,7 +91,7 @@ public:
     void SetVisibleState(bool visible);
     int NextTabIndex() { return nextTabIndex_++; }
 
-private:
+  private:
     void NotifyForm(Property property);
 
     std::string name_;

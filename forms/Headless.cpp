@@ -10,7 +10,8 @@ namespace forms {
 int RecordingMessageBoxes::Show(const std::string& prompt, int flags, const std::string& title) {
     int answer = kAnswerOk;
     if (flags == kYesNoExclamation) {
-        if (answers_.empty()) throw UnansweredBoxError("no answer queued for the Yes/No box \"" + prompt + "\"");
+        if (answers_.empty())
+            throw UnansweredBoxError("no answer queued for the Yes/No box \"" + prompt + "\"");
         answer = answers_.front();
         answers_.pop_front();
     }
@@ -25,12 +26,15 @@ void ManualEventLoop::ProcessPendingEvents() {
     RunDueTimers();
 }
 
-double ManualEventLoop::SecondsSinceMidnight() { return std::fmod(midnightOffset_ + now_, 86400.0); }
+double ManualEventLoop::SecondsSinceMidnight() {
+    return std::fmod(midnightOffset_ + now_, 86400.0);
+}
 
 void ManualEventLoop::RunModal(Form& form) {
     if (modalPlayer_) modalPlayer_(form);
     if (IsLoaded(&form) && form.Visible())
-        throw std::logic_error("the modal window " + form.Name() + " is still shown after its player returned");
+        throw std::logic_error("the modal window " + form.Name() +
+                               " is still shown after its player returned");
 }
 
 void ManualEventLoop::Advance(double seconds) {
@@ -45,7 +49,11 @@ void ManualEventLoop::RunDueTimers() {
         if (!IsLoaded(form)) continue;
         for (Control* control : form->Controls()) {
             auto* timer = dynamic_cast<Timer*>(control);
-            if (timer == nullptr || !timer->Enabled() || timer->Interval() <= 0) continue;
+            if (timer == nullptr) continue;
+            if (!timer->Enabled() || timer->Interval() <= 0) {
+                timer->SetNextDue(-1);  // enabled again, it counts its interval from then
+                continue;
+            }
             if (timer->NextDue() < 0) timer->SetNextDue(now_ - kStepSeconds + timer->Interval() / 1000.0);
             if (timer->NextDue() > now_ + 1e-9) continue;
             timer->SetNextDue(now_ + timer->Interval() / 1000.0);

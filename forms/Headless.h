@@ -17,7 +17,7 @@ namespace forms {
 
 // A Yes/No box came up and the test had queued no answer for it.
 class UnansweredBoxError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -29,7 +29,7 @@ struct ShownBox {
 };
 
 class RecordingMessageBoxes : public MessageBoxService {
-public:
+  public:
     int Show(const std::string& prompt, int flags, const std::string& title) override;
     // The answer (6 or 7) for the next Yes/No box.
     void QueueAnswer(int answer) { answers_.push_back(answer); }
@@ -38,7 +38,7 @@ public:
     // Called for every box as it is shown, with the answer it gets.
     void OnShown(std::function<void(const ShownBox&)> listener) { listener_ = std::move(listener); }
 
-private:
+  private:
     std::deque<int> answers_;
     std::vector<ShownBox> shown_;
     std::function<void(const ShownBox&)> listener_;
@@ -47,7 +47,7 @@ private:
 // Time moves only when a handler processes events or the test says so. Each ProcessPendingEvents call
 // moves the clock one step on and runs the timers that fell due.
 class ManualEventLoop : public EventLoopService {
-public:
+  public:
     static constexpr double kStepSeconds = 0.001;
 
     void ProcessPendingEvents() override;
@@ -63,7 +63,7 @@ public:
     void OnModal(std::function<void(Form&)> player) { modalPlayer_ = std::move(player); }
     int ProcessedEventCount() const { return processed_; }
 
-private:
+  private:
     void RunDueTimers();
     double now_ = 0;
     double midnightOffset_ = 0;
@@ -72,7 +72,7 @@ private:
 };
 
 class MemorySettings : public SettingsStore {
-public:
+  public:
     std::optional<std::string> Read(const std::string& application, const std::string& section,
                                     const std::string& key) override;
     bool Write(const std::string& application, const std::string& section, const std::string& key,
@@ -80,13 +80,13 @@ public:
     // Makes every later write fail, as a full disk or a read-only file would.
     void FailWrites(bool fail) { failWrites_ = fail; }
 
-private:
+  private:
     std::map<std::string, std::string> values_;  // "application\section\key" -> value
     bool failWrites_ = false;
 };
 
 class RecordingPlatform : public PlatformService {
-public:
+  public:
     bool RunProgram(const std::string& program) override;
     bool FileExists(const std::string& path) override { return files_.count(path) > 0; }
     std::string ProgramFolder() override { return programFolder_; }
@@ -97,7 +97,7 @@ public:
     void SetProgramFolder(const std::string& folder) { programFolder_ = folder; }
     const std::vector<std::string>& Started() const { return started_; }
 
-private:
+  private:
     std::set<std::string> files_;
     std::set<std::string> startable_;
     std::vector<std::string> started_;

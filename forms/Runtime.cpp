@@ -25,7 +25,7 @@ Loaded& State() {
 }
 
 class ModelOnlyHost : public FormHost {
-public:
+  public:
     void Loaded(Form&) override {}
     void Shown(Form&) override {}
     void Hidden(Form&) override {}
@@ -48,7 +48,9 @@ bool RegisterFormClass(const std::string& name, FormFactory factory) {
     return FormClasses().emplace(name, std::move(factory)).second;
 }
 
-bool IsFormClassRegistered(const std::string& name) { return FormClasses().count(name) > 0; }
+bool IsFormClassRegistered(const std::string& name) {
+    return FormClasses().count(name) > 0;
+}
 
 std::vector<std::string> RegisteredFormClasses() {
     std::vector<std::string> names;
@@ -83,7 +85,8 @@ void HideForm(Form& form) {
 
 bool UnloadForm(Form& form) {
     auto& forms = State().forms;
-    auto found = std::find_if(forms.begin(), forms.end(), [&](const auto& loaded) { return loaded.get() == &form; });
+    auto found =
+        std::find_if(forms.begin(), forms.end(), [&](const auto& loaded) { return loaded.get() == &form; });
     if (found == forms.end()) return true;
     {
         HandlerScope scope;
@@ -92,7 +95,8 @@ bool UnloadForm(Form& form) {
         if (cancel != 0) return false;
     }
     // Form_Unload may have unloaded other windows; find this one again.
-    found = std::find_if(forms.begin(), forms.end(), [&](const auto& loaded) { return loaded.get() == &form; });
+    found =
+        std::find_if(forms.begin(), forms.end(), [&](const auto& loaded) { return loaded.get() == &form; });
     if (found == forms.end()) return true;
     std::unique_ptr<Form> owned = std::move(*found);
     forms.erase(found);
@@ -116,7 +120,9 @@ bool IsLoaded(const Form* form) {
     return std::any_of(forms.begin(), forms.end(), [&](const auto& loaded) { return loaded.get() == form; });
 }
 
-HandlerScope::HandlerScope() { ++State().handlerDepth; }
+HandlerScope::HandlerScope() {
+    ++State().handlerDepth;
+}
 
 HandlerScope::~HandlerScope() {
     if (--State().handlerDepth == 0) DestroyUnloaded();
@@ -127,13 +133,18 @@ void ResetForms() {
     while (!forms.empty()) {
         std::unique_ptr<Form> owned = std::move(forms.back());
         forms.pop_back();
+        owned->SetVisibleState(false);
         gHost->Unloaded(*owned);
         owned->AttachView(nullptr);
+        // A handler that ends the program goes on running in its window until it returns.
+        State().unloading.push_back(std::move(owned));
     }
     if (State().handlerDepth == 0) DestroyUnloaded();
 }
 
-void SetFormHost(FormHost* host) { gHost = host != nullptr ? host : &gModelOnlyHost; }
+void SetFormHost(FormHost* host) {
+    gHost = host != nullptr ? host : &gModelOnlyHost;
+}
 
 namespace detail {
 

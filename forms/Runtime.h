@@ -45,20 +45,21 @@ bool IsLoaded(const Form* form);
 // Marks the running of one event handler. Windows unloaded while any handler runs are destroyed when
 // the outermost handler returns, so a window may unload itself inside its own handler.
 class HandlerScope {
-public:
+  public:
     HandlerScope();
     ~HandlerScope();
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
 };
 
-// Unloads every window without running Form_Unload; for the end of a test or a program run.
+// Unloads every window without running Form_Unload, for the end of a test or a program run; as with
+// UnloadForm, they are destroyed once the running handler has returned.
 void ResetForms();
 
 // What the view layer does when windows come and go. The Qt view installs one; headless nothing is
 // needed beyond the default, which only keeps the model's visible state.
 class FormHost {
-public:
+  public:
     virtual ~FormHost() = default;
     virtual void Loaded(Form& form) = 0;
     virtual void Shown(Form& form) = 0;
@@ -83,6 +84,6 @@ F& TheForm() {
 
 }  // namespace forms
 
-#define FENROW_REGISTER_FORM(ClassName)                                                      \
-    static const bool ClassName##_registered = ::forms::RegisterFormClass(                  \
+#define FENROW_REGISTER_FORM(ClassName)                                    \
+    static const bool ClassName##_registered = ::forms::RegisterFormClass( \
         #ClassName, [] { return std::unique_ptr<::forms::Form>(std::make_unique<ClassName>()); })

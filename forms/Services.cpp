@@ -22,7 +22,9 @@ Installed& Services() {
     return installed;
 }
 
-std::string KeyPath(const std::string& root, const std::string& key) { return root + "\\" + key; }
+std::string KeyPath(const std::string& root, const std::string& key) {
+    return root + "\\" + key;
+}
 
 }  // namespace
 
@@ -44,11 +46,21 @@ std::optional<std::string> Registry::ReadValue(const std::string& root, const st
     return valueFound->second;
 }
 
-MessageBoxService& MessageBoxes() { return *Services().boxes; }
-EventLoopService& EventLoop() { return *Services().loop; }
-SettingsStore& Settings() { return *Services().settings; }
-PlatformService& Platform() { return *Services().platform; }
-Registry& TheRegistry() { return Services().registry; }
+MessageBoxService& MessageBoxes() {
+    return *Services().boxes;
+}
+EventLoopService& EventLoop() {
+    return *Services().loop;
+}
+SettingsStore& Settings() {
+    return *Services().settings;
+}
+PlatformService& Platform() {
+    return *Services().platform;
+}
+Registry& TheRegistry() {
+    return Services().registry;
+}
 
 void InstallMessageBoxes(MessageBoxService* service) {
     Services().boxes = service != nullptr ? service : &Services().defaultBoxes;

@@ -21,14 +21,14 @@ inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     // Shows a modal box and returns the button pressed (1 OK, 6 Yes, 7 No).
     virtual int Show(const std::string& prompt, int flags, const std::string& title) = 0;
 };
 
 class EventLoopService {
-public:
+  public:
     virtual ~EventLoopService() = default;
     // Lets windows repaint, take input and run due timers inside a long handler.
     virtual void ProcessPendingEvents() = 0;
@@ -41,7 +41,7 @@ public:
 };
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::optional<std::string> Read(const std::string& application, const std::string& section,
                                             const std::string& key) = 0;
@@ -53,7 +53,7 @@ public:
 enum class PictureLoad { Loaded, MissingFile, Failed };
 
 class PlatformService {
-public:
+  public:
     virtual ~PlatformService() = default;
     // Starts a program without a shell, its window shown normally. "calc.exe" means the desktop's
     // calculator. False when it could not be started.
@@ -66,7 +66,7 @@ public:
 
 // Registry values, read only. Keys are opened only for reading; a value is a Windows-1252 text.
 class Registry {
-public:
+  public:
     void SetValue(const std::string& root, const std::string& key, const std::string& valueName,
                   const std::string& value);
     void Clear() { values_.clear(); }
@@ -74,7 +74,7 @@ public:
     std::optional<std::string> ReadValue(const std::string& root, const std::string& key,
                                          const std::string& valueName) const;
 
-private:
+  private:
     std::map<std::string, std::map<std::string, std::string>> values_;  // "root\key" -> name -> value
 };
 

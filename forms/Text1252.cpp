@@ -12,7 +12,8 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char32_t CodePointOf(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80] != 0 ? kHighControls[byte - 0x80] : byte;
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighControls[byte - 0x80] != 0 ? kHighControls[byte - 0x80] : byte;
     return byte;
 }
 
@@ -36,6 +37,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 char ByteOf(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    // The five undefined bytes stand for themselves, so every byte comes back unchanged.
+    if (cp <= 0x9F && kHighControls[cp - 0x80] == 0) return static_cast<char>(cp);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
     return '?';
@@ -54,7 +57,11 @@ std::string Cp1252FromUtf8(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
             out += '?';
             ++i;

@@ -28,4 +28,6 @@ std::vector<std::string> HeadlessTest::Prompts() const {
     return prompts;
 }
 
-std::string HeadlessTest::LastPrompt() const { return boxes.Shown().empty() ? "" : boxes.Shown().back().prompt; }
+std::string HeadlessTest::LastPrompt() const {
+    return boxes.Shown().empty() ? "" : boxes.Shown().back().prompt;
+}

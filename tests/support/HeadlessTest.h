@@ -11,7 +11,7 @@
 #include "forms/Headless.h"
 
 class HeadlessTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessTest();
     ~HeadlessTest() override;
 
