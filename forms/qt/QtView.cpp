@@ -2,7 +2,15 @@
 
 namespace forms::qtview {
 
-QtView::QtView() {
+QtView::QtView() : ownHost_(std::make_unique<QtFormHost>()), host_(*ownHost_) {
+    Install();
+}
+
+QtView::QtView(QtFormHost& host) : host_(host) {
+    Install();
+}
+
+void QtView::Install() {
     SetFormHost(&host_);
     InstallMessageBoxes(&boxes_);
     InstallEventLoop(&loop_);

@@ -3,6 +3,8 @@
 // QApplication must exist). DesktopServices adds the user's settings file, program starts and the
 // registry; the program installs both, tests and development tools only the view.
 
+#include <memory>
+
 #include "forms/qt/QtFormHost.h"
 #include "forms/qt/QtServices.h"
 
@@ -11,13 +13,18 @@ namespace forms::qtview {
 class QtView {
   public:
     QtView();
+    // With a window host of the caller's, which outlives the view.
+    explicit QtView(QtFormHost& host);
     ~QtView();
     QtView(const QtView&) = delete;
     QtView& operator=(const QtView&) = delete;
     QtFormHost& Host() { return host_; }
 
   private:
-    QtFormHost host_;
+    void Install();
+
+    std::unique_ptr<QtFormHost> ownHost_;
+    QtFormHost& host_;
     QtMessageBoxes boxes_;
     QtEventLoop loop_{host_};
 };
