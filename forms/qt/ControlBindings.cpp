@@ -155,9 +155,20 @@ class ButtonBinding : public Binding {
         } else {
             Binding::Apply(property);
         }
+        if (property == Property::Caption || property == Property::Geometry) SizeIcon();
     }
 
   private:
+    // A button without a caption is all picture; beside a caption the picture keeps the usual icon size.
+    void SizeIcon() {
+        auto* widget = static_cast<QPushButton*>(Widget());
+        constexpr int kMargin = 6;
+        if (button_.Caption().empty())
+            widget->setIconSize(widget->size() - QSize(kMargin, kMargin));
+        else
+            widget->setIconSize(QSize(16, 16));
+    }
+
     CommandButton& button_;
 };
 
@@ -277,9 +288,12 @@ class ListBinding : public Binding {
         auto* widget = static_cast<PickList*>(Widget());
         widget->setSelectionMode(QAbstractItemView::SingleSelection);
         // A changed selection, by the mouse or the arrow keys, runs Click; so does a click on the entry
-        // that was already selected.
-        QObject::connect(widget, &QListWidget::currentRowChanged, [this](int row) {
-            if (row >= 0) User([&] { list_.UserPick(row); });
+        // that was already selected. Taking the focus moves only the focus frame, never the selection.
+        QObject::connect(widget, &QListWidget::itemSelectionChanged, [this, widget] {
+            const QList<QListWidgetItem*> selected = widget->selectedItems();
+            if (selected.isEmpty()) return;
+            const int row = widget->row(selected.first());
+            if (row != list_.ListIndex()) User([&] { list_.UserPick(row); });
         });
         QObject::connect(widget, &PickList::pickedAgain,
                          [this](int row) { User([&] { list_.UserPick(row); }); });

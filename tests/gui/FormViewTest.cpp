@@ -205,6 +205,17 @@ TEST_F(FormViewTest, ListBoxRunsClickForEveryPickAndKeyboardMove) {
     EXPECT_TRUE(list.selectedItems().isEmpty());
 }
 
+TEST_F(FormViewTest, TabbingIntoAListSelectsNothing) {
+    auto& form = ShowTestWindow();
+    auto& list = Widget<QListWidget>(form, "lstTools");
+    Widget<QComboBox>(form, "popShape").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &list);
+    EXPECT_EQ(form.lstTools.ListIndex(), -1);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+    EXPECT_EQ(form.ran, std::vector<std::string>{});
+}
+
 TEST_F(FormViewTest, SpinnerArrowsStepTheBuddyWithinTheRange) {
     auto& form = ShowTestWindow();
     auto& arrows = Widget<forms::qtview::SpinnerArrows>(form, "udCount");
