@@ -1,8 +1,11 @@
 // The desktop's message boxes: their buttons and icon, and which ways of closing them count.
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
+#include "forms/Runtime.h"
 #include "forms/Services.h"
 #include "tests/gui/GuiTest.h"
 
@@ -85,4 +88,22 @@ TEST_F(MessageBoxTest, ClosingAnOkBoxCountsAsOk) {
         EXPECT_EQ(forms::MessageBoxes().Show("Invalid Input!", forms::kOkExclamation, "Program Message"),
                   forms::kAnswerOk);
     }
+}
+
+TEST_F(MessageBoxTest, OtherWindowsTakeNoInputWhileABoxIsOpen) {
+    auto& form = ShowTestWindow();
+    bool stayedLoaded = false;
+    AtNextMessageBox([&](QMessageBox& box) {
+        // Through the window system, as a real click arrives.
+        auto& calculate = Widget<QPushButton>(form, "cmdCalc");
+        const QPoint centre = calculate.mapTo(&WindowOf(form), calculate.rect().center());
+        QTest::mouseClick(WindowOf(form).windowHandle(), Qt::LeftButton, {}, centre);
+        WindowOf(form).close();
+        stayedLoaded = forms::IsLoaded(&form);
+        box.button(QMessageBox::Ok)->click();
+    });
+    forms::MessageBoxes().Show("Error, Please fill all three data fields.", forms::kOkExclamation,
+                               "Program Message");
+    EXPECT_TRUE(stayedLoaded) << "the close box waits for the message";
+    EXPECT_EQ(form.ran, std::vector<std::string>{}) << "the button behind the box was not pressed";
 }
