@@ -75,15 +75,11 @@ QColor ToQColor(Color color, const QPalette& palette) {
 }
 
 QFont ToQFont(const Font& font) {
-    QFont qfont;
     const QString family = ToQt(font.name);
     const bool windowsSans = family == QLatin1String("Arial") || family == QLatin1String("MS Sans Serif");
-    if (windowsSans || !QFontDatabase::hasFamily(family)) {
-        qfont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    } else {
-        qfont.setFamily(family);
-    }
-    qfont.setStyleHint(QFont::SansSerif);
+    // Any other family the desktop lacks is left to the font system's own substitutes.
+    QFont qfont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (!windowsSans) qfont.setFamily(family);
     qfont.setPointSizeF(font.points);
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);

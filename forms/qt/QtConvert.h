@@ -27,7 +27,7 @@ QRect PixelRect(const Control& control);
 
 // The colour a model colour names, resolving the desktop's own colours; invalid for kDefaultColor.
 QColor ToQColor(Color color, const QPalette& palette);
-// Fonts the desktop lacks (Arial, MS Sans Serif) fall back to its sans-serif font at the same size.
+// Arial and MS Sans Serif are the desktop's sans-serif font, at the size given.
 QFont ToQFont(const Font& font);
 
 }  // namespace forms::qtview
