@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -500,9 +501,11 @@ void Binding::ApplyAll() {
 
 void Binding::User(const std::function<void()>& action) {
     if (window_.Applying() || !window_.Attached()) return;
+    // The handler may unload the window, and an event loop inside it may even delete the window and this
+    // binding with it; the guard lives on the stack.
+    const QPointer<FormWindow> window(&window_);
     action();
-    // The handler may have unloaded the window; its controls are then gone.
-    if (window_.Attached()) window_.ApplyingModel([this] { Resync(); });
+    if (window != nullptr && window->Attached()) window->ApplyingModel([this] { Resync(); });
 }
 
 void Binding::ApplyColors() {
