@@ -103,8 +103,8 @@ class PickList : public QListWidget {
     int pressedSelectedRow_ = -1;
 };
 
-// The edit of a drop-down combo. While it finishes editing (Enter, leaving the box) the combo may select
-// the entry the typed text names; that is no pick by the user.
+// The edit of a drop-down combo. When editing finishes (Enter, leaving the box), newer Qt versions select
+// the entry the typed text names and report it as activated; that is no pick by the user.
 class ComboEdit : public QLineEdit {
     Q_OBJECT
   public:
