@@ -94,7 +94,7 @@ frmTrig::frmTrig()
       field2747(*this, "field2747"),
       Command3(*this, "Command3") {
     SetCaption("Right Triangle Trigonometry");
-    SetClientSize(5520, 5400);
+    SetClientSize(5520, 5535);
     SetBorderStyle(forms::BorderStyle::FixedDialog);
     SetStartUpPosition(forms::StartPosition::CenterScreen);
     PlaceDrawing();
@@ -145,17 +145,17 @@ void frmTrig::PlaceInputs() {
     txtSideTwo.Move(720, 3480, 1500, 330);
 
     field2747.SetMultiLine(true, forms::ScrollBars::Vertical);
-    field2747.Move(720, 2460, 4440, 2280);
+    field2747.Move(720, 2430, 4440, 2430);
     field2747.SetVisible(false);
 
     Command1.SetCaption("Calculate");
-    Command1.Move(360, 4875, 1455, 375);
+    Command1.Move(360, 4980, 1455, 375);
     Command2.SetCaption("Clear All");
-    Command2.Move(2025, 4875, 1455, 375);
+    Command2.Move(2025, 4980, 1455, 375);
     Command4.SetCaption("Done");
-    Command4.Move(3705, 4875, 1455, 375);
+    Command4.Move(3705, 4980, 1455, 375);
     Command3.SetCaption("Done");
-    Command3.Move(3705, 4875, 1455, 375);
+    Command3.Move(3705, 4980, 1455, 375);
     Command3.SetVisible(false);
 }
 
