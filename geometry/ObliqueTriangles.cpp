@@ -28,6 +28,10 @@ std::int16_t Obl2Failed = 0;
 
 namespace {
 
+using triangle_tolerance::AtLeast;
+using triangle_tolerance::AtMost;
+using triangle_tolerance::NearlyEqual;
+
 struct Parts {
     double a, b, c, A, B, C;
 };

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+// Kept apart from like-named helpers of other calculators.
+namespace triangle_tolerance {
+
 inline bool NearlyEqual(double x, double y) {
     return std::fabs(x - y) <= 1e-12 * std::max(std::fabs(x), std::fabs(y));
 }
@@ -19,3 +22,5 @@ inline bool AtMost(double x, double limit) {
 inline bool AtLeast(double x, double limit) {
     return x >= limit || NearlyEqual(x, limit);
 }
+
+}  // namespace triangle_tolerance

@@ -15,6 +15,9 @@
 
 namespace {
 
+using triangle_tolerance::AtLeast;
+using triangle_tolerance::AtMost;
+
 const std::string kNotGreaterThanZero = "Error, Values must be greater than zero";
 const std::string kSideANotAboveB = "Error, Side a cannot be less than or equal to Side b.";
 const std::string kSideANotAboveC = "Error, Side a cannot be less than or equal to Side c.";
