@@ -134,18 +134,18 @@ void frmTrig::PlaceDrawing() {
 void frmTrig::PlaceInputs() {
     popSides.SetStyle(forms::ComboStyle::DropDownCombo);
     for (const GivenPair& pair : kPairs) popSides.AddItem(pair.entry);
-    popSides.Move(720, 2520, 2535, 315);
+    popSides.Move(720, 2640, 2535, 315);
     chkDMS.SetCaption("Entering DMS");
-    chkDMS.Move(3480, 2535, 1500, 285);
+    chkDMS.Move(3480, 2655, 1500, 285);
 
     lblSideOne.SetCaption("a");
     lblSideOne.SetAlignment(forms::Alignment::Right);
-    lblSideOne.Move(360, 3045, 300, 255);
-    txtSideOne.Move(720, 3000, 1500, 330);
+    lblSideOne.Move(360, 3285, 300, 255);
+    txtSideOne.Move(720, 3240, 1500, 330);
     lblSideTwo.SetCaption("b");
     lblSideTwo.SetAlignment(forms::Alignment::Right);
-    lblSideTwo.Move(360, 3525, 300, 255);
-    txtSideTwo.Move(720, 3480, 1500, 330);
+    lblSideTwo.Move(360, 3885, 300, 255);
+    txtSideTwo.Move(720, 3840, 1500, 330);
 
     field2747.SetMultiLine(true, forms::ScrollBars::Vertical);
     field2747.Move(720, 2430, 4440, 2430);
