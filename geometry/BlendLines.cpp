@@ -6,7 +6,7 @@
 std::optional<RadiusAngleBlend> SolveRadiusAngle(double radius, double angle) {
     const double halfComplement = 90 - angle / 2;
     double c = 0;
-    // Lines turned back onto each other (180 degrees) have their corner at infinity: shown as 0.
+    // Lines lying back onto each other (180 degrees) have their corner at infinity: C is shown as 0.
     if (!NearlyEqual(angle / 2, 90)) {
         if (IsMultipleOf180(halfComplement)) return std::nullopt;
         c = RoundToPlaces(radius / TanDeg(halfComplement));

@@ -11,7 +11,8 @@ struct RadiusAngleBlend {
     double e;  // from the tangent point on the angled line to the 0 degree line
 };
 
-// Nothing where the corner's angle puts the sharp corner at infinity in any turn but the first.
+// At 180 degrees the lines lie back onto each other and C is taken as 0; at the same direction a whole
+// turn away (-180, 540) there is nothing.
 std::optional<RadiusAngleBlend> SolveRadiusAngle(double radius, double angle);
 
 struct AngleRadiusAngleBlend {

@@ -25,7 +25,8 @@ std::optional<DipBlend> SolveDipBlend(double radius1, double radius2, double hei
     const double across = (radius1 - *height) + radius2;
     const double centres = radius2 + radius1;
     const double sine = across / centres;
-    if (!(std::abs(sine) <= 1)) return std::nullopt;
+    // The lengths also travel as text below, where an overflow would read as 0.
+    if (!AllFinite({across, centres}) || !(std::abs(sine) <= 1)) return std::nullopt;
     const double theta = RoundHalfEven(ArcSinDeg(sine), 6);
     // The two lengths go over as the texts they are written as, 15 significant digits each.
     const std::optional<double> along = LegFromHypotenuse(NumberToText(centres), NumberToText(across));

@@ -8,7 +8,8 @@ std::optional<OneAngleCorner> SolveOneAngleCorner(double radius, double angle) {
     const double halfTurn = 90 - fromHorizontal / 2;
     // The radius blending a horizontal line into the angled face, seen from the horizontal: the runs from
     // its tangent point on the horizontal to the corner and to the other tangent point, and that point's
-    // rise. Faces folded onto each other (-90 degrees) have the corner at infinity: its run is taken as 0.
+    // rise. At -90 degrees the face lies back along that horizontal and the run to the corner is taken as
+    // 0; a whole turn further on there is no corner to run to.
     double cornerRun = 0;
     if (!NearlyEqual(fromHorizontal / 2, 90)) {
         if (IsMultipleOf180(halfTurn)) return std::nullopt;
