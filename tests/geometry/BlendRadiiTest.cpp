@@ -156,12 +156,22 @@ const WallCase kWallCases[] = {
      "C=  0\r\nD=  0\r\nE=  3\r\nF=  3\r\nHeight=  3"},
 };
 
-const WallCase kWallRefusals[] = {
-    {"a length below radius 1", ".5", "3", ".4", 4, "Error, Length cannot be less than radius #1."},
-    {"a length beyond radius 2", ".5", "3", "3.5", 4, "Error, Length cannot be greater than radius #2."},
-    {"three equal values", "2", "2", "2", 4, "Error, Radius #1 cannot be larger than or equal to radius #2."},
-    {"three empty boxes pass the first two checks", "", "", "", 4,
+struct WallRefusal {
+    const char* why;
+    const char* radius1;
+    const char* radius2;
+    const char* length;
+    const char* message;
+};
+
+const WallRefusal kWallRefusals[] = {
+    {"a length below radius 1", ".5", "3", ".4", "Error, Length cannot be less than radius #1."},
+    {"a length beyond radius 2", ".5", "3", "3.5", "Error, Length cannot be greater than radius #2."},
+    {"three equal values", "2", "2", "2", "Error, Radius #1 cannot be larger than or equal to radius #2."},
+    {"three empty boxes pass the first two checks", "", "", "",
      "Error, Radius #1 cannot be larger than or equal to radius #2."},
+    {"radii in the wrong order with the length between them: the first check speaks", "3", "2", "2.5",
+     "Error, Length cannot be less than radius #1."},
 };
 
 TEST_F(BlendRadiiTest, WallToArcAnswersTheTangentPointAndTheBlendCentre) {
@@ -179,7 +189,7 @@ TEST_F(BlendRadiiTest, WallToArcAnswersTheTangentPointAndTheBlendCentre) {
 }
 
 TEST_F(BlendRadiiTest, WallToArcChecksInOrderAndKeepsTheAnswer) {
-    for (const WallCase& c : kWallRefusals) {
+    for (const WallRefusal& c : kWallRefusals) {
         SCOPED_TRACE(c.why);
         boxes.ClearShown();
         auto& f = TheForm<frmRadToRad>();
@@ -188,7 +198,7 @@ TEST_F(BlendRadiiTest, WallToArcChecksInOrderAndKeepsTheAnswer) {
         f.txtRR2.UserType(c.radius2);
         f.txtRRLength.UserType(c.length);
         f.Command1.UserClick();
-        EXPECT_EQ(Prompts(), std::vector<std::string>{c.answer});
+        EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
         EXPECT_EQ(f.txtRRans.Text(), "earlier answer");
     }
 }
