@@ -494,6 +494,10 @@ TEST_F(frmObliqueTest, RefusesInTheOrderOfItsChecks) {
          {"1e200", "", "", "30", "60", ""},
          false,
          "Error, No solution for the values entered."},
+        {"a vanishing angle opposite the given side",
+         {"1", "", "", "1e-320", "60", ""},
+         false,
+         "Error, No solution for the values entered."},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
