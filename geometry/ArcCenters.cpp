@@ -16,7 +16,7 @@ double Rounded(double x) {
 
 // A cosine or a squared length that should be exactly at its limit may miss it in the last digit.
 bool WithinUnit(double u) {
-    return std::fabs(u) <= 1 || NearlyEqual(std::fabs(u), 1);
+    return std::fabs(u) <= 1 || SameWithinTolerance(std::fabs(u), 1);
 }
 
 std::optional<ArcCentreOffsets> Finished(double p, double q, double a, double b) {

@@ -32,7 +32,7 @@ std::string Refuse(const char* message) {
 
 }  // namespace
 
-bool NearlyEqual(double a, double b) {
+bool SameWithinTolerance(double a, double b) {
     return std::fabs(a - b) <= 1E-12 * std::max(std::fabs(a), std::fabs(b));
 }
 
@@ -60,7 +60,7 @@ std::string CalcIntersection(double x1, double x2, double x3, double x4, double 
     const double m2 = (y4 - y3) / (x4 - x3);
     const double b1 = y1 - m1 * x1;
     const double b2 = y3 - m2 * x3;
-    if (NearlyEqual(m1, m2)) return Refuse(kInvalidIntersectionMessage);  // parallel lines
+    if (SameWithinTolerance(m1, m2)) return Refuse(kInvalidIntersectionMessage);  // parallel lines
     const double x = (b2 - b1) / (m1 - m2);
     // A horizontal second line gives its own Y exactly, free of the first line's rounding.
     const double y = m2 == 0 ? y3 : m1 * x + b1;
@@ -73,7 +73,7 @@ std::string CalcThreePointArc(double x1, double x2, double x3, double y1, double
     if (x2 - x1 == 0 || x3 - x1 == 0) return Refuse(kInvalidArcPointsMessage);
     const double ma = (y2 - y1) / (x2 - x1);
     const double mb = (y3 - y1) / (x3 - x1);
-    if (NearlyEqual(mb, ma)) return Refuse(kStraightLineMessage);
+    if (SameWithinTolerance(mb, ma)) return Refuse(kStraightLineMessage);
     // The centre (h, k) is as far from point 1 as from point 2 (h + ma k = a) and from point 3 (h + mb k =
     // b).
     const double a = ((y1 + y2) * (y2 - y1) + (x2 - x1) * (x1 + x2)) / ((x2 - x1) + (x2 - x1));
@@ -94,8 +94,9 @@ std::optional<LineIncline> InclineOfLine(double x1, double y1, double x2, double
     const double rise = y2 - y1;
     const double run = x2 - x1;
     if (!AllFinite({rise, run})) return std::nullopt;
-    const double slope = NearlyEqual(x1, x2) ? 0 : rise / run;
-    if (NearlyEqual(x1, x2) || !std::isfinite(slope)) return LineIncline{true, 0, 90, rise, rise, run};
+    const double slope = SameWithinTolerance(x1, x2) ? 0 : rise / run;
+    if (SameWithinTolerance(x1, x2) || !std::isfinite(slope))
+        return LineIncline{true, 0, 90, rise, rise, run};
     const double angle = std::fabs(ArcTanDeg(slope));
     return LineIncline{false, slope, angle, run / CosDeg(angle), rise, run};
 }

@@ -18,7 +18,7 @@ double ArcTanDeg(double x);
 
 // True when a and b differ by no more than 1E-12 of the larger magnitude: values that come out of
 // different arithmetic paths but stand for the same quantity (equal slopes, equal coordinates).
-bool NearlyEqual(double a, double b);
+bool SameWithinTolerance(double a, double b);
 
 // The line from point 1 to point 2 as the slope window describes it.
 struct LineIncline {
