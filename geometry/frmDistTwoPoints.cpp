@@ -18,27 +18,27 @@ constexpr const char* kInvalidDataMessage = "Error, Invalid data in one or more 
 
 frmDistTwoPoints::frmDistTwoPoints() : Form("frmDistTwoPoints") {
     SetCaption("Distance Between Two Points");
-    SetClientSize(3300, 3570);
+    SetClientSize(3480, 3570);
     Label1.SetCaption("X1");
     Label1.Move(480, 315, 375, 255);
-    txtX1D.Move(960, 285, 1815, 285);
+    txtX1D.Move(960, 285, 2220, 285);
     Label2.SetCaption("Y1");
     Label2.Move(480, 735, 375, 255);
-    txtY1D.Move(960, 705, 1815, 285);
+    txtY1D.Move(960, 705, 2220, 285);
     Label3.SetCaption("X2");
     Label3.Move(480, 1155, 375, 255);
-    txtX2D.Move(960, 1125, 1815, 285);
+    txtX2D.Move(960, 1125, 2220, 285);
     Label4.SetCaption("Y2");
     Label4.Move(480, 1575, 375, 255);
-    txtY2D.Move(960, 1545, 1815, 285);
+    txtY2D.Move(960, 1545, 2220, 285);
     txtDisTwoPointsAns.SetMultiLine(true);
-    txtDisTwoPointsAns.Move(360, 2010, 2580, 735);
+    txtDisTwoPointsAns.Move(300, 2010, 2880, 735);
     Command2.SetCaption("Clear All");
-    Command2.Move(360, 2925, 810, 375);
+    Command2.Move(300, 2925, 900, 375);
     Command1.SetCaption("Calculate");
-    Command1.Move(1245, 2925, 810, 375);
+    Command1.Move(1290, 2925, 900, 375);
     Command3.SetCaption("Image");
-    Command3.Move(2130, 2925, 810, 375);
+    Command3.Move(2280, 2925, 900, 375);
     forms::PlaceRaisedFrame(*this, Line1, Line2, Line3, Line4);
 
     Command1.OnClick([this] { Command1_Click(); });

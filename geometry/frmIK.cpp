@@ -32,7 +32,7 @@ std::string MillPairs(const ArcCentreOffsets& o) {
 
 frmIK::frmIK() : Form("frmIK") {
     SetCaption("I K - I J Arc Center");
-    SetClientSize(4680, 3960);
+    SetClientSize(5400, 4035);
     Label2696.SetCaption("X Distance");
     Label2696.Move(360, 360, 1095, 255);
     txtXik.Move(1560, 330, 1560, 285);
@@ -43,20 +43,20 @@ frmIK::frmIK() : Form("frmIK") {
     Label3.Move(360, 1170, 1095, 255);
     txtradik.Move(1560, 1140, 1560, 285);
     Frame1.SetCaption("Machine Type");
-    Frame1.Move(360, 1560, 3960, 615);
+    Frame1.Move(360, 1560, 4680, 615);
     optLatheIK.SetContainer(Frame1);
     optLatheIK.SetCaption("Lathe");
     optLatheIK.Move(480, 255, 1215, 255);
     optLatheIK.SetValue(true);
     optMillIK.SetContainer(Frame1);
     optMillIK.SetCaption("Mill");
-    optMillIK.Move(2160, 255, 1215, 255);
+    optMillIK.Move(2520, 255, 1215, 255);
     txtansik.SetMultiLine(true);
-    txtansik.Move(360, 2325, 3960, 855);
+    txtansik.Move(360, 2325, 4680, 975);
     Command1.SetCaption("Calculate");
-    Command1.Move(360, 3375, 1215, 375);
+    Command1.Move(360, 3450, 1215, 375);
     Command2.SetCaption("Clear All");
-    Command2.Move(3105, 3375, 1215, 375);
+    Command2.Move(3825, 3450, 1215, 375);
     forms::PlaceRaisedFrame(*this, Line1, Line2, Line3, Line4);
 
     optLatheIK.OnClick([this] { optLatheIK_Click(); });
