@@ -19,7 +19,9 @@ bool WithinUnit(double u) {
     return std::fabs(u) <= 1 || SameWithinTolerance(std::fabs(u), 1);
 }
 
-std::optional<ArcCentreOffsets> Finished(double p, double q, double a, double b) {
+// Completes the offsets of one centre from p (from the start point, first axis) and q (from the end
+// point, second axis), both rounded: the other two follow from the rounded values.
+std::optional<ArcCentreOffsets> CompleteOffsets(double p, double q, double a, double b) {
     const double s = Rounded(b + q);
     const double t = Rounded(Negate(a) + p);
     if (!std::isfinite(p) || !std::isfinite(q) || !std::isfinite(s) || !std::isfinite(t)) return std::nullopt;
@@ -27,7 +29,7 @@ std::optional<ArcCentreOffsets> Finished(double p, double q, double a, double b)
 }
 
 // With the end point on one of the axes the angle construction divides by zero: the centre then lies
-// on the chord's perpendicular bisector, sqrt(r² - (c/2)²) from the chord's middle.
+// on the chord's perpendicular bisector, sqrt(r^2 - (c/2)^2) from the chord's middle.
 std::optional<ArcCentreOffsets> ByChord(double a, double b, double r) {
     const double c = std::sqrt(a * a + b * b);
     if (c == 0) return std::nullopt;
@@ -36,7 +38,7 @@ std::optional<ArcCentreOffsets> ByChord(double a, double b, double r) {
     const double h = std::fabs(r) * std::sqrt(std::max(0.0, 1 - ratio * ratio));
     const double centreX = a / 2 + h * b / c;
     const double centreY = b / 2 - h * a / c;
-    return Finished(Rounded(centreX), Rounded(centreY - b), a, b);
+    return CompleteOffsets(Rounded(centreX), Rounded(centreY - b), a, b);
 }
 
 }  // namespace
@@ -51,5 +53,5 @@ std::optional<ArcCentreOffsets> ArcCenterOffsets(double a, double b, double r) {
     const double beta = ArcCosDeg(std::clamp(u, -1.0, 1.0));
     const double p = Rounded(r * SinDeg(beta - a1));
     const double q = Rounded(r * SinDeg(beta - (90 - a1)));
-    return Finished(p, q, a, b);
+    return CompleteOffsets(p, q, a, b);
 }
