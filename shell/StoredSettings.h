@@ -11,6 +11,7 @@ inline const std::string kSettingsApplication = "Velk";
 inline const std::string kDecimalPlacesSection = "Reg";
 inline const std::string kDecimalPlacesKey = "DecPlace";
 inline const std::string kDefaultDecimalPlaces = "4";
+inline constexpr std::int16_t kFallbackDecimalPlaces = 4;  // also when the stored text is unusable
 inline const std::string kTopEdgeSection = "Xpos";
 inline const std::string kLeftEdgeSection = "Ypos";
 inline constexpr std::int16_t kDefaultTop = 3420;

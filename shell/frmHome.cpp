@@ -85,7 +85,7 @@ void frmHome::PlaceDesign() {
 void frmHome::Form_Load() {
     gDecPlace = DecimalPlacesFrom(ReadSetting(kSettingsApplication, kDecimalPlacesSection, kDecimalPlacesKey,
                                               kDefaultDecimalPlaces))
-                    .value_or(4);
+                    .value_or(kFallbackDecimalPlaces);
     PlaceAtStoredPosition();
     FillQuickLauncher();
     ShowSplash();
