@@ -4,4 +4,4 @@
 const std::string kProductAndVersion = kProductName + " Version " FENROW_VERSION;
 const std::string kLegalNotice =
     "Copyright \xA9 2026 the " + kProductName + " developers. All rights reserved.";
-const std::string kEditionsLine = kProductName + " comes as a Desktop Edition and a Shop Floor Edition.";
+const std::string kEditionsLine = kProductName + " Desktop Edition and Shop Floor Edition";

@@ -21,8 +21,7 @@ constexpr std::size_t kValueBufferBytes = 1024;
 
 const std::string kPlatformLine = "For Linux Desktops";
 const std::string kOtherEdition = "A Shop Floor Edition of " + kProductName + " is also available.";
-const std::string kContactLine =
-    "Questions and suggestions: please contact the " + kProductName + " developers.";
+const std::string kContactLine = "Questions? Ask the " + kProductName + " developers.";
 const std::string kLegalWarning =
     "Warning: " + kProductName +
     " is protected by copyright. Copying or distributing it, in whole or in part, without the permission of "
@@ -56,8 +55,8 @@ frmAbout::frmAbout() : Form("frmAbout") {
     lblDescription.SetFont({.name = "Arial", .points = 8.25});
     lblDescription.Move(1050, 1080, 4440, 255);
     Label1.SetCaption(kContactLine);
-    Label1.Move(1050, 1380, 4440, 420);
-    txtCompany.Move(1050, 1800, 4440, 420);
+    Label1.Move(1050, 1380, 4440, 255);
+    txtCompany.Move(1050, 1680, 4440, 450);
 
     // Two lines a pixel apart draw one etched separator.
     Line1(0).SetPoints(240, 2280, 5490, 2280);
@@ -67,13 +66,13 @@ frmAbout::frmAbout() : Form("frmAbout") {
 
     Text1.SetMultiLine(true, forms::ScrollBars::Vertical);
     Text1.SetText(kLegalWarning);
-    Text1.Move(240, 2430, 3960, 930);
+    Text1.Move(240, 2430, 3780, 930);
     cmdOK.SetCaption("OK");
     cmdOK.SetDefault(true);
     cmdOK.SetCancel(true);
-    cmdOK.Move(4380, 2430, 1110, 375);
+    cmdOK.Move(4170, 2430, 1320, 375);
     cmdSysInfo.SetCaption("&System Info...");
-    cmdSysInfo.Move(4380, 2940, 1110, 375);
+    cmdSysInfo.Move(4170, 2985, 1320, 375);
 
     cmdOK.OnClick([this] { cmdOK_Click(); });
     cmdSysInfo.OnClick([this] { cmdSysInfo_Click(); });

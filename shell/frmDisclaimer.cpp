@@ -35,7 +35,7 @@ frmDisclaimer::frmDisclaimer() : Form("frmDisclaimer") {
     Text1.SetMultiLine(true, forms::ScrollBars::Vertical);
     Text1.SetLocked(true);
     Text1.SetText(kDisclaimerText);
-    Text1.Move(240, 840, 3930, 3750);
+    Text1.Move(165, 840, 4080, 3780);
     forms::PlaceRaisedFrame(*this, Line1, Line2, Line3, Line4);
 }
 
