@@ -1,6 +1,7 @@
 // The home window as the desktop shows it: every control drawn inside the window, none covering another,
 // its menus in the menu bar and the focus on the calculator list.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -89,6 +91,47 @@ TEST_F(HomeWindowViewTest, TheMenusHoldTheirEntriesInOrder) {
         {QStringLiteral("Info"), {QStringLiteral("Disclaimer"), QStringLiteral("About")}},
         {QStringLiteral("Options"), {QStringLiteral("Settings")}}};
     EXPECT_EQ(menus, expected);
+}
+
+// A calculator the home window opens by its class name, standing in for one another folder builds.
+class StandInCalculator : public forms::Form {
+  public:
+    explicit StandInCalculator(const std::string& name) : Form(name) {}
+};
+
+void ProvideCalculator(const std::string& name) {
+    if (!forms::IsFormClassRegistered(name))
+        forms::RegisterFormClass(name, [name] { return std::make_unique<StandInCalculator>(name); });
+}
+
+bool IsOpen(const std::string& name) {
+    for (const forms::Form* form : forms::LoadedForms())
+        if (form->Name() == name) return form->Visible();
+    return false;
+}
+
+TEST_F(HomeWindowViewTest, TheMouseOpensCalculatorsFromTheLauncherAndTheList) {
+    ProvideCalculator("frmTapers");
+    ProvideCalculator("frmThreeWire");
+    frmHome& home = StartProgram();
+    auto& launcher = Widget<QComboBox>(home, "Combo1");
+    auto& list = Widget<QListWidget>(home, "lstSelection");
+
+    for (int pick = 0; pick < 2; ++pick) {
+        SCOPED_TRACE(pick == 0 ? "first pick" : "the same entry again");
+        launcher.showPopup();
+        QAbstractItemView* popup = launcher.view();
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                          popup->visualRect(popup->model()->index(1, 0)).center());
+        EXPECT_TRUE(IsOpen("frmTapers"));
+        EXPECT_EQ(launcher.currentText(), QStringLiteral("Quick Launcher"));
+        EXPECT_EQ(home.Combo1.ListIndex(), -1);
+        forms::UnloadForm(*forms::FormByName("frmTapers"));
+    }
+
+    list.scrollToItem(list.item(28));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(28)).center());
+    EXPECT_TRUE(IsOpen("frmThreeWire"));
 }
 
 TEST_F(HomeWindowViewTest, AStoredPlaceOnNoScreenPutsTheWindowOnThePrimaryScreen) {
