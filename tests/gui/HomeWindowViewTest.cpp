@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,14 +49,25 @@ bool HoldsADrawing(const QImage& picture, const QRect& area) {
     return colours.size() >= 2;
 }
 
-TEST_F(HomeWindowViewTest, EveryControlIsDrawnInsideTheWindowAndNoneCoversAnother) {
-    frmHome& home = StartProgram();
-    QWidget& client = *WindowOf(home).findChild<QWidget*>(QStringLiteral("client"));
-    const QImage picture = client.grab().toImage();
+// A caption that needs more room than its widget has is cut off on the screen.
+bool TextFits(const QWidget& widget) {
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+        return button->fontMetrics().horizontalAdvance(shown) + 8 <= button->width();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&widget); label != nullptr && label->wordWrap())
+        return label->heightForWidth(label->width()) <= label->height();
+    return true;
+}
 
+// Every control of the window has its widget, drawn inside the client area, and no two cover each other
+// (the lines of the raised frame run round the others).
+void ExpectEveryControlDrawnApart(QWidget& client, const forms::Form& form) {
+    const QImage picture = client.grab().toImage();
     std::vector<Placed> placed;
-    for (const forms::Control* control : home.Controls()) {
-        if (control->Kind() == forms::ControlKind::Menu) continue;
+    for (const forms::Control* control : form.Controls()) {
+        if (control->Kind() == forms::ControlKind::Menu || control->Kind() == forms::ControlKind::Timer)
+            continue;
         SCOPED_TRACE(control->FullName());
         auto* widget = client.findChild<QWidget*>(QString::fromStdString(control->FullName()));
         ASSERT_NE(widget, nullptr);
@@ -63,18 +75,35 @@ TEST_F(HomeWindowViewTest, EveryControlIsDrawnInsideTheWindowAndNoneCoversAnothe
         const QRect area(widget->mapTo(&client, QPoint(0, 0)), widget->size());
         EXPECT_TRUE(client.rect().contains(area)) << "clipped by the window's edge";
         EXPECT_TRUE(HoldsADrawing(picture, area)) << "nothing drawn";
+        EXPECT_TRUE(TextFits(*widget)) << "its text is cut off";
         if (control->Kind() != forms::ControlKind::Line) placed.push_back({control->FullName(), area});
     }
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j)
             EXPECT_FALSE(placed[i].area.intersects(placed[j].area))
                 << placed[i].name << " covers " << placed[j].name;
+}
+
+TEST_F(HomeWindowViewTest, EveryControlIsDrawnInsideTheWindowAndNoneCoversAnother) {
+    frmHome& home = StartProgram();
+    QWidget& client = *WindowOf(home).findChild<QWidget*>(QStringLiteral("client"));
+    ExpectEveryControlDrawnApart(client, home);
 
     EXPECT_EQ(client.findChild<QListWidget*>(QStringLiteral("lstSelection"))->count(), 34);
     EXPECT_EQ(client.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(),
               QStringLiteral("Quick Launcher"));
     EXPECT_FALSE(client.findChild<QPushButton*>(QStringLiteral("Command2"))->icon().isNull());
     EXPECT_EQ(QApplication::focusWidget(), client.findChild<QListWidget*>(QStringLiteral("lstSelection")));
+}
+
+TEST_F(HomeWindowViewTest, TheWindowsOfItsMenusDrawEveryControlApart) {
+    for (const char* name : {"frmSettings", "frmAbout", "frmDisclaimer"}) {
+        SCOPED_TRACE(name);
+        forms::Form& window = *forms::FormByName(name);
+        forms::ShowForm(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(window)));
+        ExpectEveryControlDrawnApart(*WindowOf(window).findChild<QWidget*>(QStringLiteral("client")), window);
+    }
 }
 
 TEST_F(HomeWindowViewTest, TheMenusHoldTheirEntriesInOrder) {
