@@ -64,10 +64,10 @@ class HomeWindowTest : public ShellTest {
             EXPECT_TRUE(form != nullptr && form->Visible()) << name;
         }
     }
-    StandInWindow& OpenWindow(const std::string& name) {
+    forms::Form& OpenWindow(const std::string& name) {
         forms::Form* form = LoadedWindow(name);
         if (form == nullptr) throw std::logic_error(name + " is not open");
-        return dynamic_cast<StandInWindow&>(*form);
+        return *form;
     }
 };
 
@@ -112,26 +112,27 @@ TEST_F(HomeWindowTest, EveryListEntryOpensItsCalculator) {
 TEST_F(HomeWindowTest, ChoosingAnOpenCalculatorAgainBringsItForwardWithItsInputs) {
     frmHome& home = StartProgram();
     home.lstSelection.UserPick(28);
-    OpenWindow("frmThreeWire").Text1.UserType("0.0577");
+    FirstTextBox("frmThreeWire").UserType("0.0577");
     HideForm(OpenWindow("frmThreeWire"));  // behind other windows, as far as the model can tell
     home.lstSelection.UserPick(26);
 
     home.lstSelection.UserPick(28);
 
     ExpectOpen({"frmHome", "frmThreeWire", "frmTapers"});
-    EXPECT_EQ(OpenWindow("frmThreeWire").Text1.Text(), "0.0577");
+    EXPECT_EQ(FirstTextBox("frmThreeWire").Text(), "0.0577");
 }
 
 TEST_F(HomeWindowTest, ClickingTheSelectedEntryAgainReopensAClosedCalculatorWithDesignValues) {
     frmHome& home = StartProgram();
     home.lstSelection.UserPick(26);
-    OpenWindow("frmTapers").Text1.UserType("1.25");
+    const std::string designText = FirstTextBox("frmTapers").Text();
+    FirstTextBox("frmTapers").UserType("1.25");
     UnloadForm(OpenWindow("frmTapers"));
 
     home.lstSelection.UserPick(26);
 
     ExpectOpen({"frmHome", "frmTapers"});
-    EXPECT_EQ(OpenWindow("frmTapers").Text1.Text(), "");
+    EXPECT_EQ(FirstTextBox("frmTapers").Text(), designText);
 }
 
 TEST_F(HomeWindowTest, MovingTheSelectionWithTheKeyboardOpensEachEntryInTurn) {

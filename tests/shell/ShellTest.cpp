@@ -1,6 +1,7 @@
 #include "tests/shell/ShellTest.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "common/WindowOps.h"
 #include "forms/Runtime.h"
@@ -49,4 +50,12 @@ std::vector<std::string> ShellTest::LoadedNames() {
     std::vector<std::string> names;
     for (const forms::Form* form : forms::LoadedForms()) names.push_back(form->Name());
     return names;
+}
+
+forms::TextBox& ShellTest::FirstTextBox(const std::string& window) {
+    forms::Form* form = LoadedWindow(window);
+    if (form == nullptr) throw std::logic_error(window + " is not open");
+    for (forms::Control* control : form->Controls())
+        if (auto* box = dynamic_cast<forms::TextBox*>(control)) return *box;
+    throw std::logic_error(window + " has no text box");
 }

@@ -31,4 +31,7 @@ class ShellTest : public HeadlessTest {
     // The loaded window of that name, without loading it; nullptr when it is not loaded.
     static forms::Form* LoadedWindow(const std::string& name);
     static std::vector<std::string> LoadedNames();
+    // The first text box of the loaded window of that name, where a user types first; the stand-ins
+    // and the real calculators both have one.
+    static forms::TextBox& FirstTextBox(const std::string& window);
 };

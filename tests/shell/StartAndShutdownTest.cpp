@@ -154,7 +154,8 @@ TEST_F(StartAndShutdownTest, ClosingTheHomeWindowClosesEveryOtherWindowAndTheirI
     ProvideCalculatorWindows();
     frmHome& home = StartProgram();
     home.lstSelection.UserPick(28);  // "Three Wire Check"
-    static_cast<StandInWindow*>(LoadedWindow("frmThreeWire"))->Text1.UserType("0.0577");
+    const std::string designText = FirstTextBox("frmThreeWire").Text();
+    FirstTextBox("frmThreeWire").UserType("0.0577");
     home.Command1.UserClick();
     home.mnuSettings.UserClick();
     TheForm<frmSettings>().Text1.UserType("5");
@@ -172,7 +173,7 @@ TEST_F(StartAndShutdownTest, ClosingTheHomeWindowClosesEveryOtherWindowAndTheirI
     frmHome& again = StartProgram();
     EXPECT_EQ(LoadedNames(), std::vector<std::string>{"frmHome"});
     again.lstSelection.UserPick(28);
-    EXPECT_EQ(static_cast<StandInWindow*>(LoadedWindow("frmThreeWire"))->Text1.Text(), "");
+    EXPECT_EQ(FirstTextBox("frmThreeWire").Text(), designText);
 }
 
 TEST_F(StartAndShutdownTest, AFailedPositionWriteDoesNotKeepTheProgramFromEnding) {
