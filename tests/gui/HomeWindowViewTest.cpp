@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,6 +162,18 @@ TEST_F(HomeWindowViewTest, TheMouseOpensCalculatorsFromTheLauncherAndTheList) {
     list.scrollToItem(list.item(28));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(28)).center());
     EXPECT_TRUE(IsOpen("frmThreeWire"));
+}
+
+TEST_F(HomeWindowViewTest, TypingACalculatorsNameIntoTheLauncherOpensNothing) {
+    ProvideCalculator("frmTapers");
+    frmHome& home = StartProgram();
+    auto& launcher = Widget<QComboBox>(home, "Combo1");
+    launcher.setFocus();
+    launcher.lineEdit()->selectAll();
+    QTest::keyClicks(launcher.lineEdit(), QStringLiteral("Tapers"));
+    QTest::keyClick(launcher.lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(IsOpen("frmTapers"));
+    EXPECT_EQ(launcher.count(), 4) << "typed text never becomes an entry";
 }
 
 TEST_F(HomeWindowViewTest, AStoredPlaceOnNoScreenPutsTheWindowOnThePrimaryScreen) {
