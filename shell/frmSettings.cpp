@@ -55,7 +55,7 @@ frmSettings::frmSettings() : Form("frmSettings") {
     Command1.SetCaption("Apply Decimal Place Setting");
     Command1.Move(240, 750, 3930, 420);
     for (const CalculatorEntry& entry : ListedCalculators()) lstSelection.AddItem(entry.name);
-    lstSelection.Move(240, 1320, 3930, 2070);
+    lstSelection.Move(240, 1320, 3930, 2010);
     Label2.SetCaption("Quick launcher Item #");
     Label2.Move(240, 3585, 2300, 255);
     Text2.SetText("1");
