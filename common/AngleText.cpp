@@ -1,0 +1,77 @@
+#include "common/AngleText.h"
+
+#include "common/NumberText.h"
+
+namespace {
+
+const std::string kDegreeSign = CharFromCode(176);
+const std::string kSecondsSign = CharFromCode(34);
+
+// The first character that is not a blank, tab or line feed: the one that carries the sign.
+char FirstSignificantChar(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    return first == std::string::npos ? '\0' : text[first];
+}
+
+// True when the text has no "." or ends with it: the angle is whole degrees.
+bool IsWholeDegrees(const std::string& text) {
+    const int point = FindText(1, text, ".");
+    return point == 0 || point == TextLength(text);
+}
+
+std::string WithoutTrailingBlanks(const std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? "" : text.substr(0, last + 1);
+}
+
+}  // namespace
+
+std::string DMStoDD(const std::string& text) {
+    // Trailing blanks would stand in for the digit that pads "12.3" to 30 minutes.
+    std::string t = WithoutTrailingBlanks(text);
+    double value = 0;
+    if (IsWholeDegrees(t)) {
+        value = ParseLeadingNumber(t);
+    } else {
+        const int point = FindText(1, t, ".");
+        // One or three digits after the point: the last one stands for tens of minutes or seconds.
+        const int afterPoint = TextLength(TrimText(MidText(t, point)));
+        if (afterPoint == 2 || afterPoint == 4) t += "0";
+        const double minutes = ParseLeadingNumber(MidText(t, point + 1, 2));
+        const double seconds = ParseLeadingNumber(MidText(t, point + 3, 2));
+        const double degrees = ParseLeadingNumber(LeftText(t, point));
+        // The minutes and seconds of a negative angle lie on its negative side.
+        if (FirstSignificantChar(t) == '-') {
+            value = degrees - minutes / 60 - seconds / 3600;
+        } else {
+            value = degrees + minutes / 60 + seconds / 3600;
+        }
+    }
+    return NumberToText(RoundHalfEven(value, 6));
+}
+
+std::string DDtoDMS(const std::string& text) {
+    std::string degrees;
+    double minutes = 0;
+    double seconds = 0;
+    if (IsWholeDegrees(text)) {
+        degrees = RightText(text, 1) == "." ? LeftText(text, TextLength(text) - 1) : text;
+    } else {
+        const int point = FindText(1, text, ".");
+        degrees = TrimText(LeftText(text, point - 1));
+        if (degrees.empty()) degrees = "0";
+        if (degrees == "-") degrees = "-0";  // -.5 lies between -1 and 0
+        minutes = ParseLeadingNumber("." + MidText(text, point + 1)) * 60;
+        // The whole minutes and their fraction are read back from the minutes as written.
+        const std::string written = NumberToText(minutes);
+        const int minutesPoint = FindText(1, written, ".");
+        if (minutesPoint != 0) {
+            seconds = ParseLeadingNumber(MidText(written, minutesPoint)) * 60;
+            minutes = ParseLeadingNumber(LeftText(written, minutesPoint - 1));
+        }
+        // Seconds that round to 60 stay 60: nothing is carried into the minutes.
+        seconds = RoundHalfEven(seconds, 0);
+    }
+    return degrees + kDegreeSign + " " + NumberToText(minutes) + "'" + " " + NumberToText(seconds) +
+           kSecondsSign;
+}
