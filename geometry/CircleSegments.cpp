@@ -1,8 +1,8 @@
 #include "geometry/CircleSegments.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
@@ -77,22 +77,15 @@ double SmallHeightFromRadiusChord(double R, double c) {
 }
 
 // The angle from q = (R - h) / R, the cosine of half the angle. At extreme proportions rounding can put
-// q a hair beyond -1 or 1; such a q is the end itself. Anything further out (or no number) has no angle.
-std::optional<double> AngleFromRadiusHeight(double R, double h) {
-    double q = (R - h) / R;
-    const double slack = 1e-12;
-    if (!(std::fabs(q) <= 1 + slack)) return std::nullopt;
-    q = std::fmin(1.0, std::fmax(-1.0, q));
+// q a hair beyond -1 or 1; it is then the end itself: a full circle, or none.
+double AngleFromRadiusHeight(double R, double h) {
+    const double q = std::clamp((R - h) / R, -1.0, 1.0);
     const double halfTurn = ArcSinDeg(q);
     return 180 - (halfTurn + halfTurn);
 }
 
-SegmentSolution AnswerAngle(const std::optional<double>& angle) {
-    return angle ? Answer(*angle) : Refuse(kSegmentNoSolution);
-}
-
-SegmentSolution AnswerArcFromAngle(const std::optional<double>& angle, double R) {
-    return angle ? Answer(R * *angle * Pi() / 180) : Refuse(kSegmentNoSolution);
+double ArcFromRadiusAngle(double R, double angle) {
+    return R * angle * Pi() / 180;
 }
 
 // Rows: 1 arc length, 2 angle, 3 radius, 4 height.
@@ -158,27 +151,27 @@ SegmentSolution FindArcLength(const Rows& rows) {
     if (rows.Given(4, 2)) {
         const double angle = rows[4];
         const double R = RadiusFromChordAngle(rows[2], angle);
-        return Answer(angle * R * Pi() / 180);
+        return Answer(ArcFromRadiusAngle(R, angle));
     }
     if (rows.Given(3, 2)) {
         const double R = rows[3], c = rows[2];
         if (R + R <= c) return Refuse(kChordAtDiameter);
-        return AnswerArcFromAngle(AngleFromRadiusHeight(R, SmallHeightFromRadiusChord(R, c)), R);
+        return Answer(ArcFromRadiusAngle(R, AngleFromRadiusHeight(R, SmallHeightFromRadiusChord(R, c))));
     }
     if (rows.Given(1, 2)) {
         const double h = rows[1];
         const double R = RadiusFromHeightChord(h, rows[2]);
-        return AnswerArcFromAngle(AngleFromRadiusHeight(R, h), R);
+        return Answer(ArcFromRadiusAngle(R, AngleFromRadiusHeight(R, h)));
     }
     if (rows.Given(1, 3)) {
         const double R = rows[3], h = rows[1];
         if (R + R <= h) return Refuse(kHeightAtDiameter);
-        return AnswerArcFromAngle(AngleFromRadiusHeight(R, h), R);
+        return Answer(ArcFromRadiusAngle(R, AngleFromRadiusHeight(R, h)));
     }
     if (rows.Given(4, 3)) return Answer(rows[3] * kRadiansPerDegree * rows[4]);
     const double angle = rows[4];
     const double R = RadiusFromChordAngle(ChordFromHeightAngle(rows[1], angle), angle);
-    return Answer(angle * R * Pi() / 180);
+    return Answer(ArcFromRadiusAngle(R, angle));
 }
 
 // Rows: 1 height, 2 chord length, 3 radius, 4 arc length.
@@ -188,16 +181,16 @@ SegmentSolution FindAngle(const Rows& rows) {
     if (rows.Given(3, 2)) {
         const double R = rows[3], c = rows[2];
         if (R + R <= c) return Refuse(kChordAtDiameterStop);
-        return AnswerAngle(AngleFromRadiusHeight(R, SmallHeightFromRadiusChord(R, c)));
+        return Answer(AngleFromRadiusHeight(R, SmallHeightFromRadiusChord(R, c)));
     }
     if (rows.Given(1, 2)) {
         const double h = rows[1];
-        return AnswerAngle(AngleFromRadiusHeight(RadiusFromHeightChord(h, rows[2]), h));
+        return Answer(AngleFromRadiusHeight(RadiusFromHeightChord(h, rows[2]), h));
     }
     if (rows.Given(1, 3)) {
         const double R = rows[3], h = rows[1];
         if (R + R <= h) return Refuse(kHeightAtDiameter);
-        return AnswerAngle(AngleFromRadiusHeight(R, h));
+        return Answer(AngleFromRadiusHeight(R, h));
     }
     return Answer(rows[4] * kDegreesPerRadian / rows[3]);
 }
