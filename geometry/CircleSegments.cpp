@@ -49,13 +49,13 @@ double ChordFromRadiusAngle(double R, double angle) {
     return (R + R) * SinDeg(angle / 2);
 }
 
-// The tangent of 90 - angle / 4 degrees: chord = 2 × height × this.
-double HeightToHalfChord(double angle) {
+// The tangent of 90 - angle / 4 degrees: half the chord over the height.
+double HalfChordPerHeight(double angle) {
     return TanDeg((180 - angle / 2) / 2);
 }
 
 double ChordFromHeightAngle(double h, double angle) {
-    const double t = HeightToHalfChord(angle);
+    const double t = HalfChordPerHeight(angle);
     return h * t + h * t;
 }
 
@@ -80,8 +80,8 @@ double SmallHeightFromRadiusChord(double R, double c) {
 // q a hair beyond -1 or 1; it is then the end itself: a full circle, or none.
 double AngleFromRadiusHeight(double R, double h) {
     const double q = std::clamp((R - h) / R, -1.0, 1.0);
-    const double halfTurn = ArcSinDeg(q);
-    return 180 - (halfTurn + halfTurn);
+    const double arcSine = ArcSinDeg(q);
+    return 180 - (arcSine + arcSine);
 }
 
 double ArcFromRadiusAngle(double R, double angle) {
@@ -120,7 +120,7 @@ SegmentSolution FindRadius(const Rows& rows) {
     if (rows.Given(2, 1)) return Answer(rows[1] * kDegreesPerRadian / rows[2]);
     if (rows.Given(3, 2)) return Answer(RadiusFromChordAngle(rows[3], rows[2]));
     const double angle = rows[2];
-    return Answer((rows[4] * HeightToHalfChord(angle)) / SinDeg(angle / 2));
+    return Answer((rows[4] * HalfChordPerHeight(angle)) / SinDeg(angle / 2));
 }
 
 // Rows: 1 arc length, 2 angle, 3 radius, 4 chord length.
