@@ -235,11 +235,13 @@ void Line::SetBorderWidth(int width) {
 
 void Timer::SetInterval(int milliseconds) {
     interval_ = milliseconds;
+    nextDue_ = -1;  // a new interval counts from now
     Notify(Property::TimerSettings);
 }
 
 void Timer::Fire() {
     if (running_ || !Enabled() || interval_ <= 0) return;
+    HandlerScope scope;  // a tick that unloads its window keeps the timer alive until running_ is reset
     running_ = true;
     struct Reset {
         bool& flag;

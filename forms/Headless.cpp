@@ -49,7 +49,11 @@ void ManualEventLoop::RunDueTimers() {
         if (!IsLoaded(form)) continue;
         for (Control* control : form->Controls()) {
             auto* timer = dynamic_cast<Timer*>(control);
-            if (timer == nullptr || !timer->Enabled() || timer->Interval() <= 0) continue;
+            if (timer == nullptr) continue;
+            if (!timer->Enabled() || timer->Interval() <= 0) {
+                timer->SetNextDue(-1);  // enabled again, it counts its interval from then
+                continue;
+            }
             if (timer->NextDue() < 0) timer->SetNextDue(now_ - kStepSeconds + timer->Interval() / 1000.0);
             if (timer->NextDue() > now_ + 1e-9) continue;
             timer->SetNextDue(now_ + timer->Interval() / 1000.0);

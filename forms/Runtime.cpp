@@ -133,8 +133,11 @@ void ResetForms() {
     while (!forms.empty()) {
         std::unique_ptr<Form> owned = std::move(forms.back());
         forms.pop_back();
+        owned->SetVisibleState(false);
         gHost->Unloaded(*owned);
         owned->AttachView(nullptr);
+        // A handler that ends the program goes on running in its window until it returns.
+        State().unloading.push_back(std::move(owned));
     }
     if (State().handlerDepth == 0) DestroyUnloaded();
 }

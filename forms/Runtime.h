@@ -52,7 +52,8 @@ class HandlerScope {
     HandlerScope& operator=(const HandlerScope&) = delete;
 };
 
-// Unloads every window without running Form_Unload; for the end of a test or a program run.
+// Unloads every window without running Form_Unload, for the end of a test or a program run; as with
+// UnloadForm, they are destroyed once the running handler has returned.
 void ResetForms();
 
 // What the view layer does when windows come and go. The Qt view installs one; headless nothing is

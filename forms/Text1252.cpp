@@ -37,6 +37,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 char ByteOf(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    // The five undefined bytes stand for themselves, so every byte comes back unchanged.
+    if (cp <= 0x9F && kHighControls[cp - 0x80] == 0) return static_cast<char>(cp);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
     return '?';

@@ -1,0 +1,3 @@
+# No user can click a disabled button.
+show frmAllControls
+click frmAllControls.cmdDisabled

@@ -1,0 +1,2 @@
+show frmAllControls
+pick frmAllControls.lstShapes 3

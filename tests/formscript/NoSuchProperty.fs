@@ -1,0 +1,2 @@
+show frmAllControls
+print frmAllControls.lblTitle.Value

@@ -1,0 +1,4 @@
+show frmAllControls
+click frmAllControls.mnuDialog
+click frmDialog.cmdCancel
+loaded

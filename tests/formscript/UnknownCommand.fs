@@ -1,0 +1,2 @@
+show frmAllControls
+press frmAllControls.cmdCalc

@@ -1,0 +1,4 @@
+show frmAllControls
+print frmAllControls.lblTitle
+click frmAllControls.cmdNoSuch
+loaded

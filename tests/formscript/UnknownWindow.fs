@@ -1,0 +1,3 @@
+# A window name that no window class has ends the run.
+show frmNoSuch
+loaded

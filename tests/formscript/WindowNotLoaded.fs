@@ -1,0 +1,2 @@
+# A window that is registered but not loaded cannot be printed or driven.
+print frmDialog.Caption
