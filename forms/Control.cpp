@@ -253,7 +253,9 @@ void Timer::Fire() {
 Menu::Menu(Form& form, std::string name, std::string caption, Menu* parent)
     : ClickableControl(form, ControlKind::Menu, std::move(name)),
       caption_(std::move(caption)),
-      parent_(parent) {}
+      parent_(parent) {
+    form.AddMenu(*this);
+}
 
 void Menu::SetCaption(const std::string& caption) {
     caption_ = caption;

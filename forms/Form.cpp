@@ -40,7 +40,10 @@ Control* Form::FindControl(const std::string& name, int index) const {
 
 void Form::AddControl(Control& control) {
     controls_.push_back(&control);
-    if (auto* menu = dynamic_cast<Menu*>(&control)) menus_.push_back(menu);
+}
+
+void Form::AddMenu(Menu& menu) {
+    menus_.push_back(&menu);
 }
 
 void Form::NotifyControl(Control& control, Property property) {

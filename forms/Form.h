@@ -85,6 +85,8 @@ class Form {
 
     // Called by the controls and the runtime.
     void AddControl(Control& control);
+    // A menu registers from its own constructor: while Control's constructor runs it is no Menu yet.
+    void AddMenu(Menu& menu);
     void NotifyControl(Control& control, Property property);
     void SetVisibleState(bool visible);
     int NextTabIndex() { return nextTabIndex_++; }

@@ -1,0 +1,122 @@
+#pragma once
+// Small widgets the view needs beyond Qt's own: labels and pictures that report clicks, drawn lines,
+// spinner arrows, a list that reports a click on the entry already selected, and the edit of a
+// drop-down combo that tells its own editing end apart from a pick.
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+class QToolButton;
+
+namespace forms::qtview {
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+  signals:
+    void clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Draws an SVG picture or a bitmap, stretched to the widget or at its own size.
+class PictureBox : public QFrame {
+    Q_OBJECT
+  public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+    // A resource or file path; a picture that cannot be read shows the missing-picture mark.
+    void SetPicture(const QString& path);
+    void SetStretch(bool stretch);
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    std::unique_ptr<QSvgRenderer> svg_;
+    QPixmap bitmap_;
+    bool stretch_ = true;
+};
+
+// A straight line between two points of its container; it takes no input.
+class LineShape : public QWidget {
+    Q_OBJECT
+  public:
+    explicit LineShape(QWidget* parent = nullptr);
+    // Points in the container's pixels.
+    void SetLine(QPoint from, QPoint to, int width);
+    void SetColor(const QColor& color);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPoint from_, to_;
+    int width_ = 1;
+    QColor color_;
+};
+
+// The two arrows of an up-down spinner, stacked.
+class SpinnerArrows : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SpinnerArrows(QWidget* parent = nullptr);
+    QToolButton* UpArrow() const { return up_; }
+    QToolButton* DownArrow() const { return down_; }
+  signals:
+    void up();
+    void down();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+// A list that also reports a mouse click on the entry that was already selected.
+class PickList : public QListWidget {
+    Q_OBJECT
+  public:
+    using QListWidget::QListWidget;
+  signals:
+    void pickedAgain(int row);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    int pressedSelectedRow_ = -1;
+};
+
+// The edit of a drop-down combo. When editing finishes (Enter, leaving the box), newer Qt versions select
+// the entry the typed text names and report it as activated; that is no pick by the user.
+class ComboEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    using QLineEdit::QLineEdit;
+    bool Finishing() const { return finishing_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    bool finishing_ = false;
+};
+
+}  // namespace forms::qtview

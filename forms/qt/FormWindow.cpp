@@ -1,0 +1,279 @@
+#include "forms/qt/FormWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "forms/Runtime.h"
+#include "forms/qt/QtConvert.h"
+
+namespace forms::qtview {
+namespace {
+
+Qt::WindowFlags WindowFlagsFor(const Form& form) {
+    // Calculator windows stay out of the taskbar; only windows that ask for it appear there.
+    Qt::WindowFlags flags = form.ShowInTaskbar() ? Qt::Window : Qt::Tool;
+    switch (form.GetBorderStyle()) {
+        case BorderStyle::None:
+            return flags | Qt::FramelessWindowHint;
+        case BorderStyle::Sizable:
+            return flags | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint;
+        case BorderStyle::FixedSingle:
+        case BorderStyle::FixedDialog:
+            break;
+    }
+    return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+// The window system ignores requested window positions on Wayland; the model keeps its own values there.
+bool PositionsHonoured() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Lightweight controls are drawn on the window's surface, below every control that takes input.
+bool DrawnOnSurface(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Line || kind == ControlKind::Image;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form)
+    : QWidget(nullptr, WindowFlagsFor(form)), form_(form), client_(new QWidget(this)) {
+    setObjectName(ToQt(form.Name()));
+    client_->setObjectName(QStringLiteral("client"));
+    if (form.BackColor() != kDefaultColor) {
+        QPalette palette = client_->palette();
+        palette.setColor(QPalette::Window, ToQColor(form.BackColor(), palette));
+        client_->setPalette(palette);
+        client_->setAutoFillBackground(true);
+    }
+    if (!form.Icon().empty()) setWindowIcon(QIcon(PicturePath(form.Icon())));
+    setWindowTitle(ToQt(form.Caption()));
+    CreateMenus();
+    CreateControls();
+    ApplyFormGeometry();
+    form.AttachView(this);
+}
+
+FormWindow::~FormWindow() {
+    if (attached_) form_.AttachView(nullptr);
+}
+
+void FormWindow::ShowWindow() {
+    if (!placed_) PlaceAtFirstShow();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::Detach() {
+    attached_ = false;
+    for (const auto& binding : bindings_) binding->Detach();
+}
+
+QWidget* FormWindow::WidgetOf(const Control& control) const {
+    Binding* binding = BindingOf(control);
+    return binding != nullptr ? binding->Widget() : nullptr;
+}
+
+QAction* FormWindow::ActionOf(const Menu& menu) const {
+    Binding* binding = BindingOf(menu);
+    return binding != nullptr ? binding->Action() : nullptr;
+}
+
+void FormWindow::ControlChanged(Control& control, Property property) {
+    Binding* binding = BindingOf(control);
+    if (binding == nullptr) return;
+    ApplyingModel([&] {
+        binding->Apply(property);
+        // A spinner without a size of its own follows its text box.
+        if (property != Property::Geometry) return;
+        for (const auto& other : bindings_) {
+            auto* spinner = dynamic_cast<UpDown*>(&other->Model());
+            if (spinner != nullptr && spinner->Buddy() == &control) other->Apply(Property::Geometry);
+        }
+    });
+}
+
+void FormWindow::FormChanged(Property property) {
+    ApplyingModel([&] {
+        if (property == Property::Caption) setWindowTitle(ToQt(form_.Caption()));
+        if (property == Property::Geometry) ApplyFormGeometry();
+    });
+}
+
+void FormWindow::ApplyingModel(const std::function<void()>& apply) {
+    ++applying_;
+    struct Done {
+        int& depth;
+        ~Done() { --depth; }
+    } done{applying_};
+    apply();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The model decides: the window goes when the form unloads (its Form_Unload may keep it open).
+    event->ignore();
+    if (!attached_) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != this) return;
+    UnloadForm(form_);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused button, else the default button; Escape presses the cancel button.
+    const int key = event->key();
+    if (!attached_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            focused != nullptr && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
+        if (ClickButton(&CommandButton::Default)) return;
+    } else if (key == Qt::Key_Escape) {
+        if (ClickButton(&CommandButton::Cancel)) return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (placed_ && isVisible()) ReportPlacement();
+}
+
+Binding* FormWindow::BindingOf(const Control& control) const {
+    auto found = byControl_.find(&control);
+    return found != byControl_.end() ? found->second : nullptr;
+}
+
+void FormWindow::CreateControls() {
+    // Frames may come after the controls they contain: create every widget, then put each in its frame.
+    for (Control* control : form_.Controls()) {
+        if (control->Kind() == ControlKind::Menu) continue;
+        auto binding = MakeBinding(*this, *control, client_);
+        byControl_[control] = binding.get();
+        bindings_.push_back(std::move(binding));
+    }
+    for (const auto& binding : bindings_) {
+        Frame* frame = binding->Model().Container();
+        if (frame != nullptr && binding->Widget() != nullptr) binding->Widget()->setParent(WidgetOf(*frame));
+    }
+    ApplyingModel([&] {
+        for (const auto& binding : bindings_) binding->ApplyAll();
+    });
+    for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it)
+        if (DrawnOnSurface((*it)->Model().Kind())) (*it)->Widget()->lower();
+    OrderTabStops();
+}
+
+void FormWindow::CreateMenus() {
+    if (form_.Menus().empty()) return;
+    menuBar_ = new QMenuBar(this);
+    AddMenuEntries(nullptr, menuBar_);
+}
+
+void FormWindow::AddMenuEntries(Menu* parent, QWidget* into) {
+    for (Menu* menu : form_.Menus()) {
+        if (menu->ParentMenu() != parent) continue;
+        const bool hasEntries = std::any_of(form_.Menus().begin(), form_.Menus().end(),
+                                            [&](const Menu* entry) { return entry->ParentMenu() == menu; });
+        QAction* action = nullptr;
+        if (hasEntries) {
+            auto* submenu = new QMenu(ToQt(menu->Caption()), into);
+            submenu->setObjectName(ToQt(menu->FullName()));
+            action = submenu->menuAction();
+            AddMenuEntries(menu, submenu);
+        } else {
+            action = new QAction(ToQt(menu->Caption()), into);
+            action->setSeparator(menu->Caption() == "-");
+        }
+        action->setObjectName(ToQt(menu->FullName()));
+        into->addAction(action);
+        auto binding = MakeMenuBinding(*this, *menu, action);
+        ApplyingModel([&] { binding->ApplyAll(); });
+        byControl_[menu] = binding.get();
+        bindings_.push_back(std::move(binding));
+    }
+}
+
+void FormWindow::OrderTabStops() {
+    std::vector<Binding*> stops;
+    for (const auto& binding : bindings_)
+        if (binding->TakesFocus()) stops.push_back(binding.get());
+    std::stable_sort(stops.begin(), stops.end(), [](const Binding* a, const Binding* b) {
+        return a->Model().TabIndex() < b->Model().TabIndex();
+    });
+    tabStops_.clear();
+    for (Binding* stop : stops) tabStops_.push_back(stop->Widget());
+    for (std::size_t i = 1; i < tabStops_.size(); ++i) setTabOrder(tabStops_[i - 1], tabStops_[i]);
+}
+
+void FormWindow::ApplyFormGeometry() {
+    const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+    const QSize client(ToPixels(form_.ClientWidth()), ToPixels(form_.ClientHeight()));
+    if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, client.width(), menuHeight);
+    client_->setGeometry(0, menuHeight, client.width(), client.height());
+    const QSize whole(client.width(), client.height() + menuHeight);
+    if (form_.GetBorderStyle() == BorderStyle::Sizable)
+        resize(whole);
+    else
+        setFixedSize(whole);
+    if (placed_ || form_.StartUpPosition() == StartPosition::Manual)
+        move(ToPixels(form_.Left()), ToPixels(form_.Top()));
+}
+
+void FormWindow::PlaceAtFirstShow() {
+    placed_ = true;
+    if (form_.StartUpPosition() == StartPosition::CenterScreen) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            const QRect available = screen->availableGeometry();
+            move(available.center() - QPoint(width() / 2, height() / 2));
+            ReportPlacement();
+        }
+    }
+    // The first control of the tab order takes the focus unless the window's code gave it elsewhere.
+    if (focusWidget() == nullptr) {
+        for (QWidget* stop : tabStops_) {
+            if (!stop->isEnabled() || stop->isHidden()) continue;
+            stop->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void FormWindow::ReportPlacement() {
+    if (!attached_ || !PositionsHonoured()) return;
+    // Rounding to pixels must not move the model: report only a position the window system changed.
+    if (pos() == QPoint(ToPixels(form_.Left()), ToPixels(form_.Top()))) return;
+    form_.PlacedAt(ToTwips(pos().x()), ToTwips(pos().y()));
+}
+
+bool FormWindow::ClickButton(bool (CommandButton::*role)() const) {
+    for (const auto& binding : bindings_) {
+        auto* button = dynamic_cast<CommandButton*>(&binding->Model());
+        if (button == nullptr || !(button->*role)()) continue;
+        QWidget* widget = binding->Widget();
+        if (!widget->isVisible() || !widget->isEnabled()) continue;
+        static_cast<QPushButton*>(widget)->click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace forms::qtview

@@ -1,0 +1,158 @@
+#include "forms/qt/QtServices.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTime>
+
+#include "forms/qt/QtConvert.h"
+#include "forms/qt/QtFormHost.h"
+
+namespace forms::qtview {
+namespace {
+
+const QStringList kSystemProgramFolders = {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"),
+                                           QStringLiteral("/bin")};
+const QStringList kCalculators = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                  QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
+                                  QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
+const QStringList kSystemInformationTools = {QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
+                                             QStringLiteral("gnome-system-monitor")};
+
+// A box that refuses Escape and its close box while it waits for Yes or No.
+class AnswerBox : public QMessageBox {
+  public:
+    explicit AnswerBox(bool mustAnswer) : mustAnswer_(mustAnswer) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (mustAnswer_ && event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (mustAnswer_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+  private:
+    bool mustAnswer_;
+};
+
+QString SettingKey(const std::string& application, const std::string& section, const std::string& key) {
+    return ToQt(application) + QLatin1Char('/') + ToQt(section) + QLatin1Char('/') + ToQt(key);
+}
+
+}  // namespace
+
+int QtMessageBoxes::Show(const std::string& prompt, int flags, const std::string& title) {
+    const bool yesNo = flags == kYesNoExclamation;
+    AnswerBox box(yesNo);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(ToQt(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQtLines(prompt));
+    box.setWindowModality(Qt::ApplicationModal);
+    if (yesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    box.exec();
+    if (!yesNo) return kAnswerOk;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? kAnswerYes : kAnswerNo;
+}
+
+QtEventLoop::QtEventLoop(QtFormHost& host) : host_(host) {
+    clock_.start();
+}
+
+void QtEventLoop::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+double QtEventLoop::MonotonicSeconds() {
+    return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+}
+
+double QtEventLoop::SecondsSinceMidnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtEventLoop::RunModal(Form& form) {
+    host_.RunModal(form);
+}
+
+IniSettingsStore::IniSettingsStore()
+    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("fenrow"),
+                QStringLiteral("fenrow")) {}
+
+IniSettingsStore::IniSettingsStore(const QString& filePath) : settings_(filePath, QSettings::IniFormat) {}
+
+std::optional<std::string> IniSettingsStore::Read(const std::string& application, const std::string& section,
+                                                  const std::string& key) {
+    const QString path = SettingKey(application, section, key);
+    if (!settings_.contains(path)) return std::nullopt;
+    return FromQt(settings_.value(path).toString());
+}
+
+bool IniSettingsStore::Write(const std::string& application, const std::string& section,
+                             const std::string& key, const std::string& value) {
+    settings_.setValue(SettingKey(application, section, key), ToQt(value));
+    settings_.sync();
+    return settings_.status() == QSettings::NoError;
+}
+
+bool DesktopPlatform::RunProgram(const std::string& program) {
+    QString path = ToQt(program);
+    // The Windows calculator stands for the desktop's own calculator.
+    if (path.compare(QLatin1String("calc.exe"), Qt::CaseInsensitive) == 0)
+        path = FirstInstalledProgram(kCalculators);
+    if (path.isEmpty()) return false;
+    return QProcess::startDetached(path, {});
+}
+
+bool DesktopPlatform::FileExists(const std::string& path) {
+    return QFileInfo(ToQt(path)).isFile();
+}
+
+std::string DesktopPlatform::ProgramFolder() {
+    return FromQt(QCoreApplication::applicationDirPath());
+}
+
+PictureLoad DesktopPlatform::LoadPictureFile(const std::string& path) {
+    const QString file = ToQt(path);
+    if (!QFileInfo::exists(file)) return PictureLoad::MissingFile;
+    QImageReader reader(file);
+    return reader.read().isNull() ? PictureLoad::Failed : PictureLoad::Loaded;
+}
+
+QString FirstInstalledProgram(const QStringList& names) {
+    for (const QString& name : names) {
+        for (const QString& folder : kSystemProgramFolders) {
+            const QFileInfo candidate(folder + QLatin1Char('/') + name);
+            if (candidate.isFile() && candidate.isExecutable()) return candidate.absoluteFilePath();
+        }
+    }
+    return QString();
+}
+
+void FillRegistry(Registry& registry) {
+    const QString tool = FirstInstalledProgram(kSystemInformationTools);
+    if (tool.isEmpty()) return;
+    registry.SetValue(kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", FromQt(tool));
+}
+
+}  // namespace forms::qtview

@@ -1,0 +1,37 @@
+#pragma once
+// A fixture for the Qt view on the offscreen platform: the real window host, message boxes and event
+// loop; settings in memory and a recording platform, so nothing of the user's machine is touched.
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "forms/Headless.h"
+#include "forms/qt/QtView.h"
+#include "tests/gui/frmGuiTest.h"
+
+class GuiTest : public ::testing::Test {
+  protected:
+    GuiTest();
+    ~GuiTest() override;
+
+    // The test window, loaded and shown, its widgets exposed.
+    frmGuiTest& ShowTestWindow();
+    forms::qtview::FormWindow& WindowOf(const forms::Form& form);
+    template <class W>
+    W& Widget(const forms::Form& form, const char* name) {
+        W* found = WindowOf(form).findChild<W*>(QString::fromLatin1(name));
+        if (found == nullptr) throw std::runtime_error(std::string("no widget ") + name);
+        return *found;
+    }
+    // Plays the user's part at the next message box: once one is shown, runs the answer with it.
+    void AtNextMessageBox(std::function<void(QMessageBox&)> answer);
+
+  private:
+    forms::qtview::QtView view_;
+    forms::MemorySettings settings_;
+    forms::RecordingPlatform platform_;
+    QTimer boxWatch_;
+};

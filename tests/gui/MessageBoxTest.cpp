@@ -1,0 +1,109 @@
+// The desktop's message boxes: their buttons and icon, and which ways of closing them count.
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include "forms/Runtime.h"
+#include "forms/Services.h"
+#include "tests/gui/GuiTest.h"
+
+class MessageBoxTest : public GuiTest {};
+
+TEST_F(MessageBoxTest, BoxesShowTheTextsButtonsAndIcon) {
+    struct Case {
+        const char* why;
+        int flags;
+        QMessageBox::StandardButtons buttons;
+    };
+    const Case kCases[] = {
+        {"a program message has one OK button", forms::kOkExclamation, QMessageBox::Ok},
+        {"a question has Yes and No", forms::kYesNoExclamation, QMessageBox::Yes | QMessageBox::No},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title, text;
+        Qt::WindowModality modality = Qt::NonModal;
+        AtNextMessageBox([&](QMessageBox& box) {
+            buttons = box.standardButtons();
+            icon = box.icon();
+            title = box.windowTitle();
+            text = box.text();
+            modality = box.windowModality();
+            box.buttons().first()->click();
+        });
+        forms::MessageBoxes().Show("Error, 45\xB0 is too steep.\r\nTry again.", c.flags, "Program Message");
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(icon, QMessageBox::Warning);
+        EXPECT_EQ(title, "Program Message");
+        EXPECT_EQ(text, QString::fromUtf8("Error, 45\u00B0 is too steep.\nTry again."));
+        EXPECT_EQ(modality, Qt::ApplicationModal);
+    }
+}
+
+TEST_F(MessageBoxTest, YesNoBoxIsAnsweredOnlyByItsButtons) {
+    struct Case {
+        const char* why;
+        QMessageBox::StandardButton pressed;
+        int answer;
+    };
+    const Case kCases[] = {
+        {"Yes answers 6", QMessageBox::Yes, forms::kAnswerYes},
+        {"No answers 7", QMessageBox::No, forms::kAnswerNo},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        bool survivedEscape = false;
+        bool survivedClose = false;
+        AtNextMessageBox([&](QMessageBox& box) {
+            QTest::keyClick(&box, Qt::Key_Escape);
+            survivedEscape = box.isVisible();
+            box.close();
+            survivedClose = box.isVisible();
+            QTest::mouseClick(box.button(c.pressed), Qt::LeftButton);
+        });
+        EXPECT_EQ(forms::MessageBoxes().Show("Continue?", forms::kYesNoExclamation, "Verification"),
+                  c.answer);
+        EXPECT_TRUE(survivedEscape);
+        EXPECT_TRUE(survivedClose);
+    }
+}
+
+TEST_F(MessageBoxTest, ClosingAnOkBoxCountsAsOk) {
+    struct Case {
+        const char* why;
+        std::function<void(QMessageBox&)> dismiss;
+    };
+    const Case kCases[] = {
+        {"the close box", [](QMessageBox& box) { box.close(); }},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        AtNextMessageBox(c.dismiss);
+        EXPECT_EQ(forms::MessageBoxes().Show("Invalid Input!", forms::kOkExclamation, "Program Message"),
+                  forms::kAnswerOk);
+    }
+}
+
+TEST_F(MessageBoxTest, OtherWindowsTakeNoInputWhileABoxIsOpen) {
+    auto& form = ShowTestWindow();
+    bool stayedLoaded = false;
+    AtNextMessageBox([&](QMessageBox& box) {
+        // Through the window system, as a real click arrives.
+        auto& calculate = Widget<QPushButton>(form, "cmdCalc");
+        const QPoint centre = calculate.mapTo(&WindowOf(form), calculate.rect().center());
+        QTest::mouseClick(WindowOf(form).windowHandle(), Qt::LeftButton, {}, centre);
+        WindowOf(form).close();
+        stayedLoaded = forms::IsLoaded(&form);
+        box.button(QMessageBox::Ok)->click();
+    });
+    forms::MessageBoxes().Show("Error, Please fill all three data fields.", forms::kOkExclamation,
+                               "Program Message");
+    EXPECT_TRUE(stayedLoaded) << "the close box waits for the message";
+    EXPECT_EQ(form.ran, std::vector<std::string>{}) << "the button behind the box was not pressed";
+}
