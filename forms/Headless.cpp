@@ -93,4 +93,22 @@ PictureLoad RecordingPlatform::LoadPictureFile(const std::string& path) {
     return files_.count(path) > 0 ? PictureLoad::Loaded : PictureLoad::MissingFile;
 }
 
+HeadlessServices::HeadlessServices() {
+    ResetForms();
+    InstallMessageBoxes(&boxes);
+    InstallEventLoop(&loop);
+    InstallSettings(&settings);
+    InstallPlatform(&platform);
+    TheRegistry().Clear();
+}
+
+HeadlessServices::~HeadlessServices() {
+    ResetForms();
+    InstallMessageBoxes(nullptr);
+    InstallEventLoop(nullptr);
+    InstallSettings(nullptr);
+    InstallPlatform(nullptr);
+    TheRegistry().Clear();
+}
+
 }  // namespace forms

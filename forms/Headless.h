@@ -104,4 +104,18 @@ class RecordingPlatform : public PlatformService {
     std::string programFolder_ = "/opt/fenrow";
 };
 
+// All four headless services, installed for the life of this object with no window loaded and an
+// empty registry; the desktop's services come back when it ends.
+struct HeadlessServices {
+    HeadlessServices();
+    ~HeadlessServices();
+    HeadlessServices(const HeadlessServices&) = delete;
+    HeadlessServices& operator=(const HeadlessServices&) = delete;
+
+    RecordingMessageBoxes boxes;
+    ManualEventLoop loop;
+    MemorySettings settings;
+    RecordingPlatform platform;
+};
+
 }  // namespace forms

@@ -246,6 +246,8 @@ void FormWindow::PlaceAtFirstShow() {
             move(available.center() - QPoint(width() / 2, height() / 2));
             ReportPlacement();
         }
+    } else {
+        BringOntoAScreen();
     }
     // The first control of the tab order takes the focus unless the window's code gave it elsewhere.
     if (focusWidget() == nullptr) {
@@ -255,6 +257,18 @@ void FormWindow::PlaceAtFirstShow() {
             break;
         }
     }
+}
+
+// A stored place on no screen (one since removed, or a position far off) would leave the window out of
+// reach: it comes up centred on the primary screen instead.
+void FormWindow::BringOntoAScreen() {
+    const QRect frame(pos(), frameGeometry().size());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(frame)) return;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return;
+    move(primary->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    ReportPlacement();
 }
 
 void FormWindow::ReportPlacement() {

@@ -55,6 +55,7 @@ class FormWindow : public QWidget, public forms::FormView {
     void OrderTabStops();
     void ApplyFormGeometry();
     void PlaceAtFirstShow();
+    void BringOntoAScreen();
     void ReportPlacement();
     bool ClickButton(bool (CommandButton::*role)() const);
 

@@ -1,25 +1,9 @@
 #include "tests/support/HeadlessTest.h"
 
 #include "common/Settings.h"
-#include "forms/Runtime.h"
 
 HeadlessTest::HeadlessTest() {
-    forms::ResetForms();
-    forms::InstallMessageBoxes(&boxes);
-    forms::InstallEventLoop(&loop);
-    forms::InstallSettings(&settings);
-    forms::InstallPlatform(&platform);
-    forms::TheRegistry().Clear();
     gDecPlace = 4;
-}
-
-HeadlessTest::~HeadlessTest() {
-    forms::ResetForms();
-    forms::InstallMessageBoxes(nullptr);
-    forms::InstallEventLoop(nullptr);
-    forms::InstallSettings(nullptr);
-    forms::InstallPlatform(nullptr);
-    forms::TheRegistry().Clear();
 }
 
 std::vector<std::string> HeadlessTest::Prompts() const {

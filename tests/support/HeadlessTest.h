@@ -10,18 +10,12 @@
 
 #include "forms/Headless.h"
 
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public ::testing::Test, public forms::HeadlessServices {
   protected:
     HeadlessTest();
-    ~HeadlessTest() override;
 
     // The prompts of the boxes shown so far, in order.
     std::vector<std::string> Prompts() const;
     // The prompt of the last box shown, or the empty text.
     std::string LastPrompt() const;
-
-    forms::RecordingMessageBoxes boxes;
-    forms::ManualEventLoop loop;
-    forms::MemorySettings settings;
-    forms::RecordingPlatform platform;
 };

@@ -230,33 +230,6 @@ forms::Form* FindLoaded(const std::string& name) {
     return nullptr;
 }
 
-// The services of one run, installed for its length: recorded boxes, a manual clock, an empty settings
-// store and registry, a platform that starts no program.
-struct RunServices {
-    RunServices() {
-        forms::ResetForms();
-        forms::InstallMessageBoxes(&boxes);
-        forms::InstallEventLoop(&loop);
-        forms::InstallSettings(&settings);
-        forms::InstallPlatform(&platform);
-        forms::TheRegistry().Clear();
-    }
-    ~RunServices() {
-        forms::ResetForms();
-        forms::InstallMessageBoxes(nullptr);
-        forms::InstallEventLoop(nullptr);
-        forms::InstallSettings(nullptr);
-        forms::InstallPlatform(nullptr);
-    }
-    RunServices(const RunServices&) = delete;
-    RunServices& operator=(const RunServices&) = delete;
-
-    forms::RecordingMessageBoxes boxes;
-    forms::ManualEventLoop loop;
-    forms::MemorySettings settings;
-    forms::RecordingPlatform platform;
-};
-
 class Interpreter {
   public:
     Interpreter(std::istream& script, std::ostream& out) : script_(script), out_(out) {
@@ -514,7 +487,7 @@ class Interpreter {
 
     std::istream& script_;
     std::ostream& out_;
-    RunServices services_;
+    forms::HeadlessServices services_;
     int lineNumber_ = 0;
     bool programRunning_ = false;
     std::vector<forms::Form*> modal_;  // the modal windows shown, innermost last
