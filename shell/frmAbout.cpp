@@ -74,6 +74,11 @@ frmAbout::frmAbout() : Form("frmAbout") {
     cmdSysInfo.SetCaption("&System Info...");
     cmdSysInfo.Move(4170, 2985, 1320, 375);
 
+    // The keyboard starts on OK, so Enter closes the window at once instead of going into the warning.
+    forms::Control* tabOrder[] = {&cmdOK, &cmdSysInfo, &Text1};
+    int tabIndex = 0;
+    for (forms::Control* control : tabOrder) control->SetTabIndex(tabIndex++);
+
     cmdOK.OnClick([this] { cmdOK_Click(); });
     cmdSysInfo.OnClick([this] { cmdSysInfo_Click(); });
 }

@@ -19,6 +19,9 @@ const std::string kDecimalPlacesRefused =
 const std::string kLauncherItemRefused =
     "Error, Please enter a number from 1 to 4 for the quick launcher item.";
 const std::string kSettingNotStored = "Error, The setting could not be saved.";
+// The new places are used at once all the same; only the next start falls back to what was stored.
+const std::string kDecimalPlacesNotStored =
+    "Error, The decimal places could not be saved; they hold until the program closes.";
 
 // The item box must hold exactly what its spinner writes.
 constexpr std::array<const char*, kQuickLaunchEntries> kLauncherItems{"1", "2", "3", "4"};
@@ -77,18 +80,18 @@ void frmSettings::Form_Load() {
     lstSelection.SetListIndex(0);
 }
 
-// "Apply Decimal Place Setting": stored as typed, used by every calculation from now on.
+// "Apply Decimal Place Setting": stored as typed, used by every calculation from now on, even when the
+// store cannot keep it.
 void frmSettings::Command1_Click() {
     const auto places = DecimalPlacesFrom(Text1.Text());
     if (!places) {
         ShowProgramMessage(kDecimalPlacesRefused);
         return;
     }
-    if (!WriteSetting(kSettingsApplication, kDecimalPlacesSection, kDecimalPlacesKey, Text1.Text())) {
-        ShowProgramMessage(kSettingNotStored);
-        return;
-    }
+    const bool stored =
+        WriteSetting(kSettingsApplication, kDecimalPlacesSection, kDecimalPlacesKey, Text1.Text());
     gDecPlace = *places;
+    if (!stored) ShowProgramMessage(kDecimalPlacesNotStored);
 }
 
 // "Set Quick Launcher": stores the selected calculator for the entry and shows it in the launcher at once.

@@ -107,6 +107,29 @@ TEST_F(HomeWindowViewTest, TheWindowsOfItsMenusDrawEveryControlApart) {
     }
 }
 
+// The about window opens with the keyboard on its buttons, so the first key the user presses reaches OK.
+TEST_F(HomeWindowViewTest, EnterOrEscapeClosesTheAboutWindowAsSoonAsItOpens) {
+    struct Case {
+        const char* why;
+        Qt::Key key;
+    };
+    const Case kCases[] = {
+        {"Enter presses the default button", Qt::Key_Return},
+        {"Escape presses the cancel button", Qt::Key_Escape},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        forms::Form& about = *forms::FormByName("frmAbout");
+        forms::ShowForm(about);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(about)));
+        QWidget* focused = WindowOf(about).focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, c.key);
+        EXPECT_FALSE(forms::IsLoaded(&about)) << "the key went to " << focused->objectName().toStdString();
+        if (forms::IsLoaded(&about)) forms::UnloadForm(about);
+    }
+}
+
 TEST_F(HomeWindowViewTest, TheMenusHoldTheirEntriesInOrder) {
     frmHome& home = StartProgram();
     const QMenuBar* bar = WindowOf(home).findChild<QMenuBar*>();

@@ -14,6 +14,8 @@ namespace {
 const std::string kPlacesRefused = "Error, Please enter a whole number from 0 to 6 for the decimal places.";
 const std::string kItemRefused = "Error, Please enter a number from 1 to 4 for the quick launcher item.";
 const std::string kNotStored = "Error, The setting could not be saved.";
+const std::string kPlacesNotStored =
+    "Error, The decimal places could not be saved; they hold until the program closes.";
 
 class SettingsWindowTest : public ShellTest {
   protected:
@@ -182,7 +184,7 @@ TEST_F(SettingsWindowTest, AnItemOtherThan1To4IsRefusedAndNothingChanges) {
     }
 }
 
-TEST_F(SettingsWindowTest, WhenTheStoreCannotBeWrittenNothingChangesAndTheUserIsTold) {
+TEST_F(SettingsWindowTest, WhenTheStoreCannotBeWrittenTheUserIsTold) {
     frmSettings& window = OpenSettings();
     settings.FailWrites(true);
     Choose(window, "Sine Plate");
@@ -191,10 +193,12 @@ TEST_F(SettingsWindowTest, WhenTheStoreCannotBeWrittenNothingChangesAndTheUserIs
     window.Text1.UserType("2");
     window.Command1.UserClick();
 
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{kNotStored, kNotStored}));
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{kNotStored, kPlacesNotStored}));
     EXPECT_EQ(Launcher(), (std::vector<std::string>{"Circle Segments", "Tapers",
-                                                    "Trigonometry (Right and Oblique)", "Polygons"}));
-    EXPECT_EQ(gDecPlace, 4);
+                                                    "Trigonometry (Right and Oblique)", "Polygons"}))
+        << "the launcher stays as it was";
+    EXPECT_EQ(gDecPlace, 2) << "the decimal places still take effect for this run";
+    EXPECT_EQ(Stored("Reg", "DecPlace"), std::nullopt);
 }
 
 TEST_F(SettingsWindowTest, ReopenedAfterClosingItShowsTheStoredValuesAfresh) {
