@@ -56,6 +56,10 @@ const SolvedCase kSolved[] = {
      "Chord Length= -.684"},
 
     {"radius: height and chord", kFindRadius, {"", "", "3", ".5"}, "Size of Radius=  2.5"},
+    {"radius: a height of half the chord is a half circle",
+     kFindRadius,
+     {"", "", "2", "1"},
+     "Size of Radius=  1"},
     {"radius: angle and arc length via 57.296", kFindRadius, {"1.5708", "90", "", ""}, "Size of Radius=  1"},
     {"radius: chord and angle", kFindRadius, {"", "60", "2", ""}, "Size of Radius=  2"},
     {"radius: angle and height", kFindRadius, {"", "60", "", "1"}, "Size of Radius=  7.4641"},
@@ -73,6 +77,10 @@ const SolvedCase kSolved[] = {
      kFindArcLength,
      {"1.5", "", "1", ""},
      "Length of Arc=  4.1888"},
+    {"arc: a height equal to the radius is a half circle",
+     kFindArcLength,
+     {"1", "", "1", ""},
+     "Length of Arc=  3.1416"},
     {"arc: angle and radius via 0.01745", kFindArcLength, {"", "", "2", "60"}, "Length of Arc=  2.094"},
     {"arc: height and angle", kFindArcLength, {".5", "", "", "90"}, "Length of Arc=  2.6815"},
 
@@ -82,6 +90,7 @@ const SolvedCase kSolved[] = {
      kFindAngle,
      {"1", "1e-9", "", ""},
      "Angle=  360"},
+    {"angle: a height equal to the radius is a half circle", kFindAngle, {"1", "", "1", ""}, "Angle=  180"},
     {"angle: height and radius, larger segment", kFindAngle, {"1.5", "", "1", ""}, "Angle=  240"},
     {"angle: arc length and radius via 57.296", kFindAngle, {"", "", "1", "3.1416"}, "Angle=  180.0011"},
 };
