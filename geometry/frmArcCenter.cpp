@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/WindowOps.h"
 #include "forms/Runtime.h"
+#include "geometry/PointEntry.h"
 #include "geometry/PointsAndLines.h"
 #include "geometry/frmThreePointView.h"
 
@@ -49,16 +49,11 @@ frmArcCenter::frmArcCenter() : Form("frmArcCenter") {
 }
 
 void frmArcCenter::Command1_Click() {
+    if (!PointBoxesAccepted({&txtX1A, &txtX2A, &txtX3A, &txtY1A, &txtY2A, &txtY3A}, kFillAllMessage,
+                            kInvalidDataMessage))
+        return;
     const std::array<std::string, 6> texts{txtX1A.Text(), txtX2A.Text(), txtX3A.Text(),
                                            txtY1A.Text(), txtY2A.Text(), txtY3A.Text()};
-    if (std::ranges::any_of(texts, &std::string::empty)) {
-        ShowProgramMessage(kFillAllMessage);
-        return;
-    }
-    if (!std::ranges::all_of(texts, [](const std::string& text) { return IsNumericInput(text) == 1; })) {
-        ShowProgramMessage(kInvalidDataMessage);
-        return;
-    }
     txtArcCenter.SetText("Calculating...");
     std::array<double, 6> v{};
     std::ranges::transform(texts, v.begin(),

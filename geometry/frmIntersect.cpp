@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "forms/Runtime.h"
+#include "geometry/PointEntry.h"
 #include "geometry/PointsAndLines.h"
 
 namespace {
@@ -46,16 +46,11 @@ frmIntersect::frmIntersect() : Form("frmIntersect") {
 }
 
 void frmIntersect::Command1_Click() {
+    if (!PointBoxesAccepted({&txtX1, &txtX2, &txtX3, &txtX4, &txtY1, &txtY2, &txtY3, &txtY4}, kFillAllMessage,
+                            kInvalidDataMessage))
+        return;
     const std::array<std::string, 8> texts{txtX1.Text(), txtX2.Text(), txtX3.Text(), txtX4.Text(),
                                            txtY1.Text(), txtY2.Text(), txtY3.Text(), txtY4.Text()};
-    if (std::ranges::any_of(texts, &std::string::empty)) {
-        ShowProgramMessage(kFillAllMessage);
-        return;
-    }
-    if (!std::ranges::all_of(texts, [](const std::string& text) { return IsNumericInput(text) == 1; })) {
-        ShowProgramMessage(kInvalidDataMessage);
-        return;
-    }
     txtIntAns.SetText("Calculating...");
     std::array<double, 8> v{};
     std::ranges::transform(texts, v.begin(),

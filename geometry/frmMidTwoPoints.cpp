@@ -1,13 +1,9 @@
 #include "geometry/frmMidTwoPoints.h"
 
-#include <algorithm>
-#include <array>
-#include <string>
-
-#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/WindowOps.h"
 #include "forms/Runtime.h"
+#include "geometry/PointEntry.h"
 #include "geometry/PointsAndLines.h"
 #include "geometry/frmMiddleView.h"
 
@@ -19,26 +15,12 @@ constexpr const char* kInvalidDataMessage = "Error, Invalid data in one or more 
 frmMidTwoPoints::frmMidTwoPoints() : Form("frmMidTwoPoints") {
     SetCaption("Middle of Two Points");
     SetClientSize(3480, 3570);
-    Label1.SetCaption("X1");
-    Label1.Move(480, 315, 375, 255);
-    txtX1M.Move(960, 285, 2220, 285);
-    Label2.SetCaption("Y1");
-    Label2.Move(480, 735, 375, 255);
-    txtY1M.Move(960, 705, 2220, 285);
-    Label3.SetCaption("X2");
-    Label3.Move(480, 1155, 375, 255);
-    txtX2M.Move(960, 1125, 2220, 285);
-    Label4.SetCaption("Y2");
-    Label4.Move(480, 1575, 375, 255);
-    txtY2M.Move(960, 1545, 2220, 285);
-    txtMidTwoPointsAns.SetMultiLine(true);
-    txtMidTwoPointsAns.Move(300, 2010, 2880, 735);
-    Command2.SetCaption("Clear All");
-    Command2.Move(300, 2925, 900, 375);
-    Command1.SetCaption("Calculate");
-    Command1.Move(1290, 2925, 900, 375);
-    Command3.SetCaption("Image");
-    Command3.Move(2280, 2925, 900, 375);
+    LayOutTwoPointWindow({{&Label1, &Label2, &Label3, &Label4},
+                          {&txtX1M, &txtY1M, &txtX2M, &txtY2M},
+                          &txtMidTwoPointsAns,
+                          &Command2,
+                          &Command1,
+                          &Command3});
     forms::PlaceRaisedFrame(*this, Line1, Line2, Line3, Line4);
 
     Command1.OnClick([this] { Command1_Click(); });
@@ -47,15 +29,8 @@ frmMidTwoPoints::frmMidTwoPoints() : Form("frmMidTwoPoints") {
 }
 
 void frmMidTwoPoints::Command1_Click() {
-    const std::array<std::string, 4> texts{txtX1M.Text(), txtY1M.Text(), txtX2M.Text(), txtY2M.Text()};
-    if (std::ranges::any_of(texts, &std::string::empty)) {
-        ShowProgramMessage(kFillAllMessage);
+    if (!PointBoxesAccepted({&txtX1M, &txtY1M, &txtX2M, &txtY2M}, kFillAllMessage, kInvalidDataMessage))
         return;
-    }
-    if (!std::ranges::all_of(texts, [](const std::string& text) { return IsNumericInput(text) == 1; })) {
-        ShowProgramMessage(kInvalidDataMessage);
-        return;
-    }
     txtMidTwoPointsAns.SetText("Calculating...");
     txtMidTwoPointsAns.SetText(
         CalcMidTwoPoints(ParseLeadingNumber(txtX1M.Text()), ParseLeadingNumber(txtY1M.Text()),

@@ -1,0 +1,27 @@
+#pragma once
+// What the windows that take typed points share: their two input checks and the layout of the distance
+// and middle windows.
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "forms/Control.h"
+
+// The checks of a point-entry window, in their order, each with the window's own message: every box
+// filled, then every box a plain number (digits, one point, a leading minus). Shows the message of
+// the first check that fails and returns false.
+bool PointBoxesAccepted(std::initializer_list<const forms::TextBox*> boxes, const std::string& fillAllMessage,
+                        const std::string& invalidDataMessage);
+
+// The distance and middle windows: labelled rows X1, Y1, X2, Y2, the answer box under them and the
+// buttons Clear All, Calculate and Image along the bottom.
+struct TwoPointLayout {
+    std::array<forms::Label*, 4> labels;
+    std::array<forms::TextBox*, 4> boxes;
+    forms::TextBox* answer;
+    forms::CommandButton* clearAll;
+    forms::CommandButton* calculate;
+    forms::CommandButton* image;
+};
+void LayOutTwoPointWindow(const TwoPointLayout& layout);
