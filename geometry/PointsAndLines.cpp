@@ -94,9 +94,9 @@ std::optional<LineIncline> InclineOfLine(double x1, double y1, double x2, double
     const double rise = y2 - y1;
     const double run = x2 - x1;
     if (!AllFinite({rise, run})) return std::nullopt;
-    const double slope = SameWithinTolerance(x1, x2) ? 0 : rise / run;
-    if (SameWithinTolerance(x1, x2) || !std::isfinite(slope))
-        return LineIncline{true, 0, 90, rise, rise, run};
+    // Only a run of 0 is vertical: a short run far from the origin still has its slope.
+    const double slope = run == 0 ? 0 : rise / run;
+    if (run == 0 || !std::isfinite(slope)) return LineIncline{true, 0, 90, rise, rise, run};
     const double angle = std::fabs(ArcTanDeg(slope));
     return LineIncline{false, slope, angle, run / CosDeg(angle), rise, run};
 }

@@ -22,7 +22,7 @@ bool SameWithinTolerance(double a, double b);
 
 // The line from point 1 to point 2 as the slope window describes it.
 struct LineIncline {
-    bool vertical;  // run 0 (or too small to divide by): the line has no slope
+    bool vertical;  // run 0 (or so small that the slope overflows): the line has no slope
     double slope;   // rise / run; 0 when vertical
     double angle;   // angle from the X axis without sign, 0 to 90 degrees
     double length;  // run / cos(angle), signed as the run; the rise when vertical

@@ -11,6 +11,9 @@ std::optional<OneAngleCorner> SolveOneAngleCorner(double radius, double angle) {
     // rise. At -90 degrees the face lies back along that horizontal and the run to the corner is taken as
     // 0; a whole turn further on there is no corner to run to.
     double cornerRun = 0;
+    // A second face turned a half turn (or whole turns) from the vertical one runs up along it: the
+    // tangent of its angle from the horizontal has a pole there, and no radius fits between the faces.
+    if (IsMultipleOf180(fromHorizontal - 90)) return std::nullopt;
     if (!NearlyEqual(fromHorizontal / 2, 90)) {
         if (IsMultipleOf180(halfTurn)) return std::nullopt;
         cornerRun = RoundToPlaces(radius / TanDeg(halfTurn));

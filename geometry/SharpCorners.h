@@ -12,7 +12,8 @@ struct OneAngleCorner {
 };
 
 // A vertical face and a second face at the angle from it. The caller has refused an angle of 0.
-// Nothing where the angle puts a divisor on a zero of the tangent (below -90, a whole turn away).
+// Nothing at a half turn or whole turns (-180, -360), where the second face runs along the first, nor
+// where the angle puts a divisor on a zero of the tangent (-450, a whole turn below -90).
 std::optional<OneAngleCorner> SolveOneAngleCorner(double radius, double angle);
 
 struct TwoAngleCorner {

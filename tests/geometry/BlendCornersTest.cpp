@@ -52,6 +52,8 @@ const RefusalCase kOneAngleRefusals[] = {
      "Error, Angle can not be more than 90 degrees."},
     {"dd.mmss that reads as zero", true, "1", "0.00001", "Error, Angle cannot have a zero value."},
     {"a whole turn below the folded faces", false, "1", "-450", kNoSolution},
+    {"a half turn: the face runs up along the vertical one", false, ".33333", "-180", kNoSolution},
+    {"a whole turn back", false, "1", "-360", kNoSolution},
 };
 
 class BlendCornersTest : public BlendTest {};

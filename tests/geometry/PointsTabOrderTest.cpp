@@ -51,6 +51,17 @@ TEST_F(PointsTabOrderTest, TabVisitsTheBoxesInTheOrderTheyAreFilled) {
           "Command2"}},
         {"frmPointsRotate", {"txtXtoShift", "txtYtoShift", "Command1"}},
         {"frmoldpoints", {"Text1", "Command1"}},
+        {"frmradpRadrad",
+         {"txtRad1RR", "txtRad2RR", "txtHorWRR", "Command1", "Command2", "txtansrrr", "optWidthrrr",
+          "optHeightrrr"}},
+        {"frmRadAng", {"txtradar", "txtangar", "Command1", "Command2", "txtansar"}},
+        {"frmARA", {"txtA1ara", "txtA2ara", "txtRadara", "Command1", "Command2", "Command3", "txtAnsara"}},
+        {"frmTipLoss", {"txtradtl", "txtangtl", "txtanstl", "Command1", "Command2"}},
+        {"frmTwoAngle", {"txtAng1op", "txtAng2op", "txtRadop", "txtansop", "Command1", "Command2"}},
+        {"frmAra2",
+         {"txtHgt1Rar2", "txtAng1Rar2", "txtHgt2Rar2", "txtAng2Rar2", "txtAnsRar2", "Command1", "Command2",
+          "txtRadRar2"}},
+        {"frmRadToRad", {"txtRR1", "txtRR2", "txtRRLength", "txtRRans", "Command1", "Command2"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.window);

@@ -66,6 +66,11 @@ TEST_F(SlopeTest, DescribesTheLineFromPoint1ToPoint2) {
         {"vertical: the length is the rise", "2", "1", "2", "5.12346",
          "Slope= Vertical\r\nAngle1 DD=  90\r\nAngle1 DMS=  90\xB0  0'  0\"\r\nAngle2 DD=  0\r\n"
          "Angle2 DMS=  0\xB0  0'  0\"\r\nSlope Length=  4.1235\r\nY (Rise)=  4.12346\r\nX (Run)=  0"},
+        {"a short run far from the origin is not vertical", "1048576", "0", "1048576.000000476837158203125",
+         "0.000000476837158203125",
+         "Slope=  1\r\nAngle1 DD=  45\r\nAngle1 DMS=  45\xB0  0'  0\"\r\nAngle2 DD=  45\r\n"
+         "Angle2 DMS=  45\xB0  0'  0\"\r\nSlope Length=  0\r\nY (Rise)=  .000000476837158203125\r\n"
+         "X (Run)=  .000000476837158203125"},
         {"vertical downward", "2", "5", "2", "1",
          "Slope= Vertical\r\nAngle1 DD=  90\r\nAngle1 DMS=  90\xB0  0'  0\"\r\nAngle2 DD=  0\r\n"
          "Angle2 DMS=  0\xB0  0'  0\"\r\nSlope Length=  4\r\nY (Rise)=  4\r\nX (Run)=  0"},
