@@ -45,7 +45,9 @@ NumberSpan ScanNumber(const std::string& text, std::size_t begin) {
     return {i, true};
 }
 
-// The value of a scanned number; nullopt when it lies beyond the double range either way.
+// The value of a scanned number; nullopt when it lies beyond the double range either way. A magnitude
+// below the smallest full-precision double counts as beyond it: it would pass a "greater than zero"
+// check and then divide into infinity.
 std::optional<double> ValueOf(const std::string& text, std::size_t begin, std::size_t end) {
     const bool negative = text[begin] == '-';
     if (text[begin] == '+' || text[begin] == '-') ++begin;
@@ -53,6 +55,7 @@ std::optional<double> ValueOf(const std::string& text, std::size_t begin, std::s
     const auto [ptr, error] = std::from_chars(text.data() + begin, text.data() + end, magnitude);
     if (error != std::errc() || ptr != text.data() + end) return std::nullopt;
     if (magnitude == 0) return 0.0;  // "-0" is plain zero
+    if (magnitude < std::numeric_limits<double>::min()) return std::nullopt;
     return negative ? -magnitude : magnitude;
 }
 

@@ -38,6 +38,8 @@ TEST(ParseLeadingNumber, ReadsTheNumberATextStartsWith) {
         {"beyond the double range reads as zero", "1e999", 0},
         {"beyond the double range negative", "-1e999", 0},
         {"below the smallest double reads as zero", "1e-999", 0},
+        {"below the smallest full-precision double reads as zero", "1e-310", 0},
+        {"the smallest full-precision double is read", "2.2250738585072014e-308", 2.2250738585072014e-308},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -105,6 +107,7 @@ TEST(NumberToText, ReadsATextThatHoldsExactlyOneNumber) {
         {"blanks alone fail", "   ", std::nullopt},
         {"a tab is not a blank", "\t7", std::nullopt},
         {"beyond the double range fails", "1e999", std::nullopt},
+        {"below the smallest full-precision double fails", "-1e-310", std::nullopt},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);

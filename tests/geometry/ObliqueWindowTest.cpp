@@ -495,7 +495,7 @@ TEST_F(frmObliqueTest, RefusesInTheOrderOfItsChecks) {
          false,
          "Error, No solution for the values entered."},
         {"a vanishing angle opposite the given side",
-         {"1", "", "", "1e-320", "60", ""},
+         {"1e10", "", "", "1e-300", "60", ""},
          false,
          "Error, No solution for the values entered."},
     };

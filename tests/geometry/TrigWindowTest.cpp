@@ -193,7 +193,7 @@ TEST_F(frmTrigTest, ValuesBeyondTheNumberRangeGiveNoAnswer) {
     };
     const Case kCases[] = {
         {"the hypotenuse of enormous sides", 1, "1e200", "1e200"},
-        {"a side from the sine of a vanishing angle", 4, "1e-320", "1"},
+        {"a side from the sine of a vanishing angle", 4, "1e-300", "1e10"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -325,4 +326,13 @@ TEST_F(FormViewTest, ModalWindowReturnsWhenItHides) {
     EXPECT_FALSE(form.Visible());
     EXPECT_EQ(form.ran, (std::vector<std::string>{"cmdHide_Click"}));
     EXPECT_EQ(WindowOf(form).windowModality(), Qt::NonModal) << "a later modeless show is modeless";
+}
+
+TEST_F(FormViewTest, ModalWindowReturnsWhenItsCloseBoxUnloadsIt) {
+    auto& form = forms::TheForm<frmGuiTest>();
+    QPointer<QWidget> window = &WindowOf(form);
+    QTimer::singleShot(50, [window] { window->close(); });
+    forms::ShowForm(form, forms::ShowMode::Modal);
+    EXPECT_TRUE(forms::LoadedForms().empty());
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
 }

@@ -3,6 +3,9 @@
 # than 0.
 #   cmake -DDRIVER=<formscript> -DSCRIPT=<NAME.fs> -DACTUAL=<file for the output> -P CheckScript.cmake
 string(REGEX REPLACE "\\.fs$" "" stem "${SCRIPT}")
+if(NOT EXISTS "${stem}.out")
+  message(FATAL_ERROR "${SCRIPT} has no expected output ${stem}.out")
+endif()
 file(READ "${stem}.out" expected)
 set(expected_status 0)
 if(EXISTS "${stem}.status")
