@@ -362,7 +362,7 @@ TEST_F(frmObliqueTest, AmbiguousCaseAnnouncesTwoSolutionsOverTheResultView) {
     });
     Calculate({"5", "8", "", "30", "", ""});
     EXPECT_EQ(Prompts(), std::vector<std::string>{kTwoSolutions});
-    EXPECT_EQ(backdrops, std::vector<std::string>{"Calculating two solutions..."});
+    EXPECT_EQ(backdrops, std::vector<std::string>{"Calculating..."});
     EXPECT_EQ(f.txtOblAns.Text(), Lines({"Side a=  5",
                                          "Side b=  8",
                                          "Side c=  9.9282",
