@@ -397,6 +397,51 @@ TEST_F(frmObliqueTest, AmbiguousCaseAnnouncesTwoSolutionsOverTheResultView) {
     EXPECT_NEAR(Obl2SideC, 3.9282, 5e-5);
 }
 
+// Triangles with one solution: no notice, no second block, and the answer ends in one empty line.
+TEST_F(frmObliqueTest, OneSolutionEndsWithAnEmptyLine) {
+    struct Case {
+        const char* why;
+        SixTexts given;
+        std::string answer;
+    };
+    const Case kCases[] = {
+        {"a, b, A with the opposite side longer than the other",
+         {"8", "5", "", "30", "", ""},
+         Lines({"Side a=  8", "Side b=  5", "Side c=  11.9295", "Angle A DD=  30",
+                "Angle A DMS=  30\xB0  0'  0\"", "Angle B DD=  18.209957", "Angle B DMS= 18\xB0  12'  36\"",
+                "Angle C DD=  131.790043", "Angle C DMS= 131\xB0  47'  24\"", "Area=  14.9118",
+                "Perimeter=  24.9295", "Inscribed Circle\xD8=  2.3926", "Circumscribed Circle\xD8=  16", "",
+                ""})},
+        {"a, b, A with the opposite side as long as the other",
+         {"5", "5", "", "30", "", ""},
+         Lines({"Side a=  5", "Side b=  5", "Side c=  8.6603", "Angle A DD=  30",
+                "Angle A DMS=  30\xB0  0'  0\"", "Angle B DD=  30", "Angle B DMS=  30\xB0  0'  0\"",
+                "Angle C DD=  120", "Angle C DMS=  120\xB0  0'  0\"", "Area=  10.8253", "Perimeter=  18.6603",
+                "Inscribed Circle\xD8=  2.3205", "Circumscribed Circle\xD8=  10", "", ""})},
+        {"a, b and the angle C between them",
+         {"1", "1", "", "", "", "60"},
+         Lines({"Side a=  1", "Side b=  1", "Side c=  1", "Angle A DD=  60", "Angle A DMS= 60\xB0  0'  0\"",
+                "Angle B DD=  60", "Angle B DMS= 59\xB0  59'  60\"", "Angle C DD=  60",
+                "Angle C DMS=  60\xB0  0'  0\"", "Area=  .433", "Perimeter=  3",
+                "Inscribed Circle\xD8=  .5774", "Circumscribed Circle\xD8=  1.1547", "", ""})},
+        {"three sides of a right triangle",
+         {"3", "4", "5", "", "", ""},
+         Lines({"Side a=  3", "Side b=  4", "Side c=  5", "Angle A DD=  36.869898",
+                "Angle A DMS= 36\xB0  52'  12\"", "Angle B DD=  53.130102", "Angle B DMS= 53\xB0  7'  48\"",
+                "Angle C DD=  90", "Angle C DMS=  90\xB0  0'  0\"", "Area=  6", "Perimeter=  12",
+                "Inscribed Circle\xD8=  2", "Circumscribed Circle\xD8=  5", "", ""})},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        boxes.ClearShown();
+        auto& f = Calculate(c.given);
+        EXPECT_EQ(f.txtOblAns.Text(), c.answer);
+        EXPECT_TRUE(Prompts().empty());
+        f.cmdOblDone.UserClick();
+        f.cmdODone.UserClick();
+    }
+}
+
 TEST_F(frmObliqueTest, AreasFollowTheDecimalPlacesAndEverythingElseStaysFixed) {
     gDecPlace = 2;
     auto& f = Calculate({"5", "8", "", "30", "", ""});
