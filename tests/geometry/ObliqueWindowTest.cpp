@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -603,6 +604,23 @@ TEST_F(frmObliqueTest, InputDoneClosesTheWindowAndItReopensEmpty) {
     EXPECT_EQ(again.txtO_Side_a.Text(), "");
     EXPECT_EQ(again.chkDMSObl.Value(), 0);
     EXPECT_TRUE(InInputView(again));
+}
+
+TEST_F(frmObliqueTest, TabVisitsTheSixBoxesThenTheButtons) {
+    const auto& f = TheForm<frmOblique>();
+    std::vector<const forms::Control*> stops;
+    for (const forms::Control* control : f.Controls()) {
+        const forms::ControlKind kind = control->Kind();
+        if (kind == forms::ControlKind::TextBox || kind == forms::ControlKind::CommandButton ||
+            kind == forms::ControlKind::CheckBox)
+            stops.push_back(control);
+    }
+    std::ranges::sort(stops, {}, &forms::Control::TabIndex);
+    std::vector<std::string> names;
+    for (const forms::Control* control : stops) names.push_back(control->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"txtO_Side_a", "txtO_Side_b", "txtO_Side_c", "txtO_Angle_A",
+                                               "txtO_Angle_B", "txtO_Angle_C", "cmdOblClear", "cmdOblCalc",
+                                               "cmdODone", "cmdOblDone", "chkDMSObl", "txtOblAns"}));
 }
 
 }  // namespace
