@@ -124,13 +124,19 @@ std::string SolveSidesBCAngleA(Parts& t) {
     return "";
 }
 
+// Three sides on one line: one of them equals the sum of the other two. Typed as 0.3, 0.1 and 0.2 they
+// differ from that sum in the last digit, and cos A lands a hair inside -1 instead of on it.
+bool SidesLieFlat(const Parts& t) {
+    return NearlyEqual(t.a, t.b + t.c) || NearlyEqual(t.b, t.a + t.c) || NearlyEqual(t.c, t.a + t.b);
+}
+
 // Case 4: three sides. Only cos A is tested: inside its bounds the sides form a triangle. Rounding may
 // still push cos B or cos C of a nearly flat triangle a hair beyond -1 or 1.
 std::string SolveThreeSides(Parts& t) {
     const double cosA = (Square(t.b) + Square(t.c) - Square(t.a)) / (2 * t.b * t.c);
     double cosB = (Square(t.a) + Square(t.c) - Square(t.b)) / (2 * t.a * t.c);
     double cosC = (Square(t.a) + Square(t.b) - Square(t.c)) / (2 * t.a * t.b);
-    if (!OpenCosine(cosA)) return kOblInvalidInput;
+    if (!OpenCosine(cosA) || SidesLieFlat(t)) return kOblInvalidInput;
     if (!ClampedToRatioRange(cosB) || !ClampedToRatioRange(cosC)) return kOblNoSolution;
     t.A = RoundHalfEven(ArcCosDeg(cosA), 6);
     t.B = RoundHalfEven(ArcCosDeg(cosB), 6);

@@ -246,9 +246,10 @@ void frmOblique::Calculate() {
     double B = AngleOf(txtO_Angle_B);
     double C = AngleOf(txtO_Angle_C);
     const ObliqueOutcome outcome = SolveOblique(a, b, c, A, B, C);
+    // The notice comes first; the answer box says what is being worked out once it is closed.
     if (outcome.twoSolutions) {
-        txtOblAns.SetText(kCalculatingTwo);
         ShowProgramMessage(kOblTwoSolutions);
+        txtOblAns.SetText(kCalculatingTwo);
     }
     if (!outcome.refusal.empty()) {
         ShowProgramMessage(outcome.refusal);

@@ -98,6 +98,9 @@ TEST_F(SolveObliqueTest, RefusesAtTheLimitsOfTheFormulas) {
         {"sides a, b and angle C refuse a cosine of exactly 1", 1, 2, 0, 0, 0, 1e-7, "Error, Invalid Input."},
         {"a sine ratio of exactly 1 passes, then the flat triangle is refused", 4, 4, 0, 90, 0, 0,
          "invalid input"},
+        {"three sides on one line are refused however the last digit falls", 0.3, 0.1, 0.2, 0, 0, 0,
+         "Error, Invalid Input"},
+        {"a thin triangle that does not lie flat is still solved", 1, 1, 1.999999, 0, 0, 0, ""},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);

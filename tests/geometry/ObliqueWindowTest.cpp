@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -362,7 +363,7 @@ TEST_F(frmObliqueTest, AmbiguousCaseAnnouncesTwoSolutionsOverTheResultView) {
     });
     Calculate({"5", "8", "", "30", "", ""});
     EXPECT_EQ(Prompts(), std::vector<std::string>{kTwoSolutions});
-    EXPECT_EQ(backdrops, std::vector<std::string>{"Calculating two solutions..."});
+    EXPECT_EQ(backdrops, std::vector<std::string>{"Calculating..."});
     EXPECT_EQ(f.txtOblAns.Text(), Lines({"Side a=  5",
                                          "Side b=  8",
                                          "Side c=  9.9282",
@@ -395,6 +396,51 @@ TEST_F(frmObliqueTest, AmbiguousCaseAnnouncesTwoSolutionsOverTheResultView) {
     EXPECT_EQ(Obl2Failed, 0);
     EXPECT_DOUBLE_EQ(Obl2AngleB, 180 - Obl2AngleC - 30) << "the second triangle stays stored";
     EXPECT_NEAR(Obl2SideC, 3.9282, 5e-5);
+}
+
+// Triangles with one solution: no notice, no second block, and the answer ends in one empty line.
+TEST_F(frmObliqueTest, OneSolutionEndsWithAnEmptyLine) {
+    struct Case {
+        const char* why;
+        SixTexts given;
+        std::string answer;
+    };
+    const Case kCases[] = {
+        {"a, b, A with the opposite side longer than the other",
+         {"8", "5", "", "30", "", ""},
+         Lines({"Side a=  8", "Side b=  5", "Side c=  11.9295", "Angle A DD=  30",
+                "Angle A DMS=  30\xB0  0'  0\"", "Angle B DD=  18.209957", "Angle B DMS= 18\xB0  12'  36\"",
+                "Angle C DD=  131.790043", "Angle C DMS= 131\xB0  47'  24\"", "Area=  14.9118",
+                "Perimeter=  24.9295", "Inscribed Circle\xD8=  2.3926", "Circumscribed Circle\xD8=  16", "",
+                ""})},
+        {"a, b, A with the opposite side as long as the other",
+         {"5", "5", "", "30", "", ""},
+         Lines({"Side a=  5", "Side b=  5", "Side c=  8.6603", "Angle A DD=  30",
+                "Angle A DMS=  30\xB0  0'  0\"", "Angle B DD=  30", "Angle B DMS=  30\xB0  0'  0\"",
+                "Angle C DD=  120", "Angle C DMS=  120\xB0  0'  0\"", "Area=  10.8253", "Perimeter=  18.6603",
+                "Inscribed Circle\xD8=  2.3205", "Circumscribed Circle\xD8=  10", "", ""})},
+        {"a, b and the angle C between them",
+         {"1", "1", "", "", "", "60"},
+         Lines({"Side a=  1", "Side b=  1", "Side c=  1", "Angle A DD=  60", "Angle A DMS= 60\xB0  0'  0\"",
+                "Angle B DD=  60", "Angle B DMS= 59\xB0  59'  60\"", "Angle C DD=  60",
+                "Angle C DMS=  60\xB0  0'  0\"", "Area=  .433", "Perimeter=  3",
+                "Inscribed Circle\xD8=  .5774", "Circumscribed Circle\xD8=  1.1547", "", ""})},
+        {"three sides of a right triangle",
+         {"3", "4", "5", "", "", ""},
+         Lines({"Side a=  3", "Side b=  4", "Side c=  5", "Angle A DD=  36.869898",
+                "Angle A DMS= 36\xB0  52'  12\"", "Angle B DD=  53.130102", "Angle B DMS= 53\xB0  7'  48\"",
+                "Angle C DD=  90", "Angle C DMS=  90\xB0  0'  0\"", "Area=  6", "Perimeter=  12",
+                "Inscribed Circle\xD8=  2", "Circumscribed Circle\xD8=  5", "", ""})},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        boxes.ClearShown();
+        auto& f = Calculate(c.given);
+        EXPECT_EQ(f.txtOblAns.Text(), c.answer);
+        EXPECT_TRUE(Prompts().empty());
+        f.cmdOblDone.UserClick();
+        f.cmdODone.UserClick();
+    }
 }
 
 TEST_F(frmObliqueTest, AreasFollowTheDecimalPlacesAndEverythingElseStaysFixed) {
@@ -478,6 +524,14 @@ TEST_F(frmObliqueTest, RefusesInTheOrderOfItsChecks) {
         {"the same ratio in case a, b, B", {"3", "1", "", "", "30", ""}, false, "Invalid Input"},
         {"a flat triangle of three sides", {"1", "2", "3", "", "", ""}, false, "Error, Invalid Input"},
         {"three sides that cannot meet", {"1", "2", "5", "", "", ""}, false, "Error, Invalid Input"},
+        {"three sides on one line, the longest first",
+         {"0.3", "0.1", "0.2", "", "", ""},
+         false,
+         "Error, Invalid Input"},
+        {"three sides on one line, cos A a hair inside -1",
+         {"3.3", "1.1", "2.2", "", "", ""},
+         false,
+         "Error, Invalid Input"},
         {"a right angle opposite the equal side makes it flat",
          {"4", "4", "", "90", "", ""},
          false,
@@ -550,6 +604,23 @@ TEST_F(frmObliqueTest, InputDoneClosesTheWindowAndItReopensEmpty) {
     EXPECT_EQ(again.txtO_Side_a.Text(), "");
     EXPECT_EQ(again.chkDMSObl.Value(), 0);
     EXPECT_TRUE(InInputView(again));
+}
+
+TEST_F(frmObliqueTest, TabVisitsTheSixBoxesThenTheButtons) {
+    const auto& f = TheForm<frmOblique>();
+    std::vector<const forms::Control*> stops;
+    for (const forms::Control* control : f.Controls()) {
+        const forms::ControlKind kind = control->Kind();
+        if (kind == forms::ControlKind::TextBox || kind == forms::ControlKind::CommandButton ||
+            kind == forms::ControlKind::CheckBox)
+            stops.push_back(control);
+    }
+    std::ranges::sort(stops, {}, &forms::Control::TabIndex);
+    std::vector<std::string> names;
+    for (const forms::Control* control : stops) names.push_back(control->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"txtO_Side_a", "txtO_Side_b", "txtO_Side_c", "txtO_Angle_A",
+                                               "txtO_Angle_B", "txtO_Angle_C", "cmdOblClear", "cmdOblCalc",
+                                               "cmdODone", "cmdOblDone", "chkDMSObl", "txtOblAns"}));
 }
 
 }  // namespace
