@@ -18,6 +18,19 @@ bool PointBoxesAccepted(std::initializer_list<const forms::TextBox*> boxes, cons
     return true;
 }
 
+void LayOutPointRows(const PointRows& rows, std::span<const int> rowTops, int yBoxWidth) {
+    for (std::size_t row = 0; row < rowTops.size(); ++row) {
+        const std::string number = std::to_string(row + 1);
+        const int top = rowTops[row];
+        rows.xLabels[row]->SetCaption("X" + number);
+        rows.xLabels[row]->Move(360, top + 30, 375, 255);
+        rows.xBoxes[row]->Move(780, top, 1215, 285);
+        rows.yLabels[row]->SetCaption("Y" + number);
+        rows.yLabels[row]->Move(2130, top + 30, 375, 255);
+        rows.yBoxes[row]->Move(2550, top, yBoxWidth, 285);
+    }
+}
+
 void LayOutTwoPointWindow(const TwoPointLayout& layout) {
     static const std::array<const char*, 4> kSymbols{"X1", "Y1", "X2", "Y2"};
     for (std::size_t row = 0; row < kSymbols.size(); ++row) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "forms/Control.h"
@@ -13,6 +14,16 @@
 // the first check that fails and returns false.
 bool PointBoxesAccepted(std::initializer_list<const forms::TextBox*> boxes, const std::string& fillAllMessage,
                         const std::string& invalidDataMessage);
+
+// Rows of points side by side, "X1 [box]  Y1 [box]", one row at each of the tops; the X boxes are
+// 1215 twips wide, the Y boxes yBoxWidth.
+struct PointRows {
+    std::span<forms::Label* const> xLabels;
+    std::span<forms::TextBox* const> xBoxes;
+    std::span<forms::Label* const> yLabels;
+    std::span<forms::TextBox* const> yBoxes;
+};
+void LayOutPointRows(const PointRows& rows, std::span<const int> rowTops, int yBoxWidth);
 
 // The distance and middle windows: labelled rows X1, Y1, X2, Y2, the answer box under them and the
 // buttons Clear All, Calculate and Image along the bottom.

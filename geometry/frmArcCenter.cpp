@@ -24,15 +24,7 @@ frmArcCenter::frmArcCenter() : Form("frmArcCenter") {
     const std::array<forms::TextBox*, 3> xBoxes{&txtX1A, &txtX2A, &txtX3A};
     const std::array<forms::Label*, 3> yLabels{&Label4, &Label5, &Label6};
     const std::array<forms::TextBox*, 3> yBoxes{&txtY1A, &txtY2A, &txtY3A};
-    for (int row = 0; row < 3; ++row) {
-        const std::string number = std::to_string(row + 1);
-        xLabels[row]->SetCaption("X" + number);
-        xLabels[row]->Move(360, kRowTops[row] + 30, 375, 255);
-        xBoxes[row]->Move(780, kRowTops[row], 1215, 285);
-        yLabels[row]->SetCaption("Y" + number);
-        yLabels[row]->Move(2130, kRowTops[row] + 30, 375, 255);
-        yBoxes[row]->Move(2550, kRowTops[row], 1035, 285);
-    }
+    LayOutPointRows({xLabels, xBoxes, yLabels, yBoxes}, kRowTops, 1035);
     txtArcCenter.SetMultiLine(true);
     txtArcCenter.Move(360, 1620, 3225, 855);
     Command1.SetCaption("Calculate");

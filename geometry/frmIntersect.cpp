@@ -24,15 +24,7 @@ frmIntersect::frmIntersect() : Form("frmIntersect") {
     const std::array<forms::TextBox*, 4> xBoxes{&txtX1, &txtX2, &txtX3, &txtX4};
     const std::array<forms::Label*, 4> yLabels{&Label1, &Label2, &Label3, &Label4};
     const std::array<forms::TextBox*, 4> yBoxes{&txtY1, &txtY2, &txtY3, &txtY4};
-    for (int row = 0; row < 4; ++row) {
-        const std::string number = std::to_string(row + 1);
-        xLabels[row]->SetCaption("X" + number);
-        xLabels[row]->Move(360, kRowTops[row] + 30, 375, 255);
-        xBoxes[row]->Move(780, kRowTops[row], 1215, 285);
-        yLabels[row]->SetCaption("Y" + number);
-        yLabels[row]->Move(2130, kRowTops[row] + 30, 375, 255);
-        yBoxes[row]->Move(2550, kRowTops[row], 1215, 285);
-    }
+    LayOutPointRows({xLabels, xBoxes, yLabels, yBoxes}, kRowTops, 1215);
     txtIntAns.SetMultiLine(true);
     txtIntAns.Move(360, 2235, 3405, 615);
     Command1.SetCaption("Calculate");
