@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
@@ -16,7 +17,7 @@ double Rounded(double x) {
 
 // A cosine or a squared length that should be exactly at its limit may miss it in the last digit.
 bool WithinUnit(double u) {
-    return std::fabs(u) <= 1 || SameWithinTolerance(std::fabs(u), 1);
+    return std::fabs(u) <= 1 || NearlyEqual(std::fabs(u), 1);
 }
 
 // Completes the offsets of one centre from p (from the start point, first axis) and q (from the end

@@ -1,5 +1,6 @@
 #include "geometry/BlendLines.h"
 
+#include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
 #include "geometry/BlendMath.h"
 

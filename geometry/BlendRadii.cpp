@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
 #include "geometry/BlendMath.h"

@@ -5,10 +5,10 @@
 #include <initializer_list>
 
 #include "common/AngleText.h"
+#include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
-#include "geometry/TriangleTolerance.h"
 
 const std::string kOblInvalidInput = "Error, Invalid Input";
 const std::string kOblInvalidInputStop = "Error, Invalid Input.";
@@ -28,10 +28,6 @@ std::int16_t Obl2Failed = 0;
 
 namespace {
 
-using triangle_tolerance::AtLeast;
-using triangle_tolerance::AtMost;
-using triangle_tolerance::NearlyEqual;
-
 struct Parts {
     double a, b, c, A, B, C;
 };
@@ -43,10 +39,6 @@ std::string NT(double x, int n) {
 // The unrounded decimal degrees in degrees, minutes and seconds.
 std::string DMS(double x) {
     return DDtoDMS(NumberToText(x));
-}
-
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
 }
 
 // The third angle from two given ones; refused when they leave nothing for it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
@@ -21,20 +22,12 @@ std::string Rounded(double x) {
     return NumberToText(RoundHalfEven(x, gDecPlace));
 }
 
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 std::string Refuse(const char* message) {
     ShowProgramMessage(message);
     return "";
 }
 
 }  // namespace
-
-bool SameWithinTolerance(double a, double b) {
-    return std::fabs(a - b) <= 1E-12 * std::max(std::fabs(a), std::fabs(b));
-}
 
 std::string CalcDistTwoPoints(double x1, double x2, double y1, double y2) {
     const double dx = x2 - x1;
@@ -60,7 +53,7 @@ std::string CalcIntersection(double x1, double x2, double x3, double x4, double 
     const double m2 = (y4 - y3) / (x4 - x3);
     const double b1 = y1 - m1 * x1;
     const double b2 = y3 - m2 * x3;
-    if (SameWithinTolerance(m1, m2)) return Refuse(kInvalidIntersectionMessage);  // parallel lines
+    if (NearlyEqual(m1, m2)) return Refuse(kInvalidIntersectionMessage);  // parallel lines
     const double x = (b2 - b1) / (m1 - m2);
     // A horizontal second line gives its own Y exactly, free of the first line's rounding.
     const double y = m2 == 0 ? y3 : m1 * x + b1;
@@ -73,7 +66,7 @@ std::string CalcThreePointArc(double x1, double x2, double x3, double y1, double
     if (x2 - x1 == 0 || x3 - x1 == 0) return Refuse(kInvalidArcPointsMessage);
     const double ma = (y2 - y1) / (x2 - x1);
     const double mb = (y3 - y1) / (x3 - x1);
-    if (SameWithinTolerance(mb, ma)) return Refuse(kStraightLineMessage);
+    if (NearlyEqual(mb, ma)) return Refuse(kStraightLineMessage);
     // The centre (h, k) is as far from point 1 as from point 2 (h + ma k = a) and from point 3 (h + mb k =
     // b).
     const double a = ((y1 + y2) * (y2 - y1) + (x2 - x1) * (x1 + x2)) / ((x2 - x1) + (x2 - x1));

@@ -16,10 +16,6 @@ std::string CalcThreePointArc(double x1, double x2, double x3, double y1, double
 // The arctangent in degrees, with the handbook factor 57.2957795130823.
 double ArcTanDeg(double x);
 
-// True when a and b differ by no more than 1E-12 of the larger magnitude: values that come out of
-// different arithmetic paths but stand for the same quantity (equal slopes, equal coordinates).
-bool SameWithinTolerance(double a, double b);
-
 // The line from point 1 to point 2 as the slope window describes it.
 struct LineIncline {
     bool vertical;  // run 0 (or so small that the slope overflows): the line has no slope

@@ -1,5 +1,6 @@
 #include "geometry/SharpCorners.h"
 
+#include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
 #include "geometry/BlendMath.h"
 

@@ -6,17 +6,14 @@
 #include <string>
 
 #include "common/AngleText.h"
+#include "common/Comparisons.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "common/WindowOps.h"
 #include "geometry/RightTriangles.h"
-#include "geometry/TriangleTolerance.h"
 
 namespace {
-
-using triangle_tolerance::AtLeast;
-using triangle_tolerance::AtMost;
 
 const std::string kNotGreaterThanZero = "Error, Values must be greater than zero";
 const std::string kSideANotAboveB = "Error, Side a cannot be less than or equal to Side b.";

@@ -1,5 +1,6 @@
 #include "geometry/frmradpRadrad.h"
 
+#include "common/Comparisons.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "forms/Runtime.h"
