@@ -295,3 +295,7 @@ int CompareText(const std::string& a, const std::string& b) {
     const int order = a.compare(b);  // char_traits<char> compares the codes as unsigned
     return (order > 0) - (order < 0);
 }
+
+std::string RoundedText(double x, int places) {
+    return NumberToText(RoundHalfEven(x, places));
+}

@@ -16,6 +16,9 @@ std::string NumberToText(double x);
 // The same for a text that must hold exactly one number; nullopt when it does not.
 std::optional<std::string> NumberToText(const std::string& text);
 std::string NumberToText(const char* text) = delete;  // say which overload is meant
+// x rounded half to even to that many places and written as NumberToText writes it: the usual
+// value of an answer line.
+std::string RoundedText(double x, int places);
 // Without the sign column and with a zero before the point: "2", "0.5", "-0.5".
 std::string NumberToPlainText(double x);
 std::string IntegerToText(std::int32_t n);

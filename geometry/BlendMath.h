@@ -1,8 +1,6 @@
 #pragma once
-// Arithmetic the blend calculations share: rounding to the user's places and the tests that keep an
-// answer free of poles and overflows.
-
-#include <initializer_list>
+// Arithmetic the blend calculations share: rounding to the user's places and the test that keeps an
+// answer off the tangent's poles.
 
 // x rounded to the user's decimal places.
 double RoundToPlaces(double x);

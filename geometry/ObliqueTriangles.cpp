@@ -33,9 +33,6 @@ struct Parts {
 };
 
 // Rounded to n places and written with the sign column.
-std::string NT(double x, int n) {
-    return NumberToText(RoundHalfEven(x, n));
-}
 // The unrounded decimal degrees in degrees, minutes and seconds.
 std::string DMS(double x) {
     return DDtoDMS(NumberToText(x));
@@ -329,17 +326,17 @@ bool SecondTriangleAccepted(double& area) {
 }
 
 std::string SecondSolutionBlock(double area) {
-    return "***Second Solution***" + kNewLine +             //
-           "Side a= " + NT(Obl2SideA, 4) + kNewLine +       //
-           "Side b= " + NT(Obl2SideB, 4) + kNewLine +       //
-           "Side c= " + NT(Obl2SideC, 4) + kNewLine +       //
-           "Angle A DD= " + NT(Obl2AngleA, 4) + kNewLine +  //
-           "Angle A DMS= " + DMS(Obl2AngleA) + kNewLine +   //
-           "Angle B DD= " + NT(Obl2AngleB, 4) + kNewLine +  //
-           "Angle B DMS= " + DMS(Obl2AngleB) + kNewLine +   //
-           "Angle C= " + NT(Obl2AngleC, 4) + kNewLine +     //
-           "Angle C DMS= " + DMS(Obl2AngleC) + kNewLine +   //
-           "Area= " + NT(area, gDecPlace) + kNewLine +      //
+    return "***Second Solution***" + kNewLine +                      //
+           "Side a= " + RoundedText(Obl2SideA, 4) + kNewLine +       //
+           "Side b= " + RoundedText(Obl2SideB, 4) + kNewLine +       //
+           "Side c= " + RoundedText(Obl2SideC, 4) + kNewLine +       //
+           "Angle A DD= " + RoundedText(Obl2AngleA, 4) + kNewLine +  //
+           "Angle A DMS= " + DMS(Obl2AngleA) + kNewLine +            //
+           "Angle B DD= " + RoundedText(Obl2AngleB, 4) + kNewLine +  //
+           "Angle B DMS= " + DMS(Obl2AngleB) + kNewLine +            //
+           "Angle C= " + RoundedText(Obl2AngleC, 4) + kNewLine +     //
+           "Angle C DMS= " + DMS(Obl2AngleC) + kNewLine +            //
+           "Area= " + RoundedText(area, gDecPlace) + kNewLine +      //
            TriangleCircles(Obl2SideA, Obl2SideB, Obl2SideC, 4);
 }
 
@@ -407,7 +404,8 @@ std::string TriangleCircles(const double& a, const double& b, const double& c, c
     const double circumscribed = CircumscribedDiameter(a, b, c, radicand);
     if (circumscribed <= 0) return "";
     const std::string diameter = CharFromCode(216);
-    return "Perimeter= " + NT(perimeter, places) + kNewLine +                                           //
-           "Inscribed Circle" + diameter + "= " + NT(InscribedDiameter(radicand, perimeter), places) +  //
-           kNewLine + "Circumscribed Circle" + diameter + "= " + NT(circumscribed, places);
+    return "Perimeter= " + RoundedText(perimeter, places) + kNewLine +  //
+           "Inscribed Circle" + diameter + "= " +
+           RoundedText(InscribedDiameter(radicand, perimeter), places) +  //
+           kNewLine + "Circumscribed Circle" + diameter + "= " + RoundedText(circumscribed, places);
 }

@@ -18,10 +18,6 @@ constexpr const char* kStraightLineMessage = "Error, Straight Line.";
 // Coordinates so large that the arithmetic leaves the range of numbers.
 constexpr const char* kNoSolutionMessage = "Error, No solution for the values entered.";
 
-std::string Rounded(double x) {
-    return NumberToText(RoundHalfEven(x, gDecPlace));
-}
-
 std::string Refuse(const char* message) {
     ShowProgramMessage(message);
     return "";
@@ -34,14 +30,14 @@ std::string CalcDistTwoPoints(double x1, double x2, double y1, double y2) {
     const double dy = y2 - y1;
     const double d = std::sqrt(dx * dx + dy * dy);
     if (!std::isfinite(d)) return Refuse(kNoSolutionMessage);
-    return "Distance= " + Rounded(d);
+    return "Distance= " + RoundedText(d, gDecPlace);
 }
 
 std::string CalcMidTwoPoints(double x1, double y1, double x2, double y2) {
     const double xm = (x1 + x2) / 2;
     const double ym = (y1 + y2) / 2;
     if (!AllFinite({xm, ym})) return Refuse(kNoSolutionMessage);
-    return "X middle= " + Rounded(xm) + kNewLine + "Y middle= " + Rounded(ym);
+    return "X middle= " + RoundedText(xm, gDecPlace) + kNewLine + "Y middle= " + RoundedText(ym, gDecPlace);
 }
 
 std::string CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
@@ -58,7 +54,8 @@ std::string CalcIntersection(double x1, double x2, double x3, double x4, double 
     // A horizontal second line gives its own Y exactly, free of the first line's rounding.
     const double y = m2 == 0 ? y3 : m1 * x + b1;
     if (!AllFinite({m1, m2, b1, b2, x, y})) return Refuse(kNoSolutionMessage);
-    return "Intersection X= " + Rounded(x) + kNewLine + "Intersection Y= " + Rounded(y);
+    return "Intersection X= " + RoundedText(x, gDecPlace) + kNewLine +
+           "Intersection Y= " + RoundedText(y, gDecPlace);
 }
 
 std::string CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3) {
@@ -75,8 +72,8 @@ std::string CalcThreePointArc(double x1, double x2, double x3, double y1, double
     const double h = b - k * mb;
     const double r = std::sqrt(Square(y3 - k) + Square(x3 - h));
     if (!AllFinite({ma, mb, a, b, k, h, r})) return Refuse(kNoSolutionMessage);
-    return "X Arc Center= " + Rounded(h) + kNewLine + "Y Arc Center= " + Rounded(k) + kNewLine +
-           "Radius= " + Rounded(r);
+    return "X Arc Center= " + RoundedText(h, gDecPlace) + kNewLine +
+           "Y Arc Center= " + RoundedText(k, gDecPlace) + kNewLine + "Radius= " + RoundedText(r, gDecPlace);
 }
 
 double ArcTanDeg(double x) {

@@ -22,7 +22,7 @@ constexpr double kMostPositions = 32766;
 
 // An angle as every line shows it: rounded half to even to 6 places, written with its sign column.
 std::string AngleText(double angle) {
-    return NumberToText(RoundHalfEven(angle, 6));
+    return RoundedText(angle, 6);
 }
 
 std::string PositionLine(int position, double angle) {

@@ -109,7 +109,7 @@ void frmCircSegments::Command1_Click() {
         lblAnsSeg.SetText("");
         return;
     }
-    lblAnsSeg.SetText(kTargets[target].resultLabel + NumberToText(RoundHalfEven(solution.value, gDecPlace)));
+    lblAnsSeg.SetText(kTargets[target].resultLabel + RoundedText(solution.value, gDecPlace));
 }
 
 void frmCircSegments::Command2_Click() {

@@ -80,7 +80,7 @@ void frmCircleData::Command1_Click() {
         lblAns2.SetText("");
         return;
     }
-    lblAns2.SetText(kAnswerLabels[target] + NumberToText(RoundHalfEven(*x, gDecPlace)));
+    lblAns2.SetText(kAnswerLabels[target] + RoundedText(*x, gDecPlace));
 }
 
 void frmCircleData::Command2_Click() {

@@ -21,13 +21,12 @@ constexpr const char* kVerticalSlope = "Vertical";
 
 // Angles are written to 6 places, in decimal degrees and in degrees, minutes and seconds.
 std::string AngleLines(const std::string& name, double degrees) {
-    const std::string decimal = NumberToText(RoundHalfEven(degrees, 6));
+    const std::string decimal = RoundedText(degrees, 6);
     return name + " DD= " + decimal + kNewLine + name + " DMS= " + DDtoDMS(decimal);
 }
 
 std::string InclineText(const LineIncline& line) {
-    const std::string slope =
-        line.vertical ? kVerticalSlope : NumberToText(RoundHalfEven(line.slope, gDecPlace));
+    const std::string slope = line.vertical ? kVerticalSlope : RoundedText(line.slope, gDecPlace);
     return "Slope= " + slope + kNewLine + AngleLines("Angle1", line.angle) + kNewLine +
            AngleLines("Angle2", 90 - line.angle) + kNewLine +
            "Slope Length= " + NumberToText(std::fabs(RoundHalfEven(line.length, gDecPlace))) + kNewLine +

@@ -16,9 +16,6 @@ const std::string kThreeAngles = "Error, Three angles cannot be entered.";
 const std::string kCalculating = "Calculating...";
 const std::string kCalculatingTwo = "Calculating two solutions...";
 
-std::string NT(double x, int n) {
-    return NumberToText(RoundHalfEven(x, n));
-}
 std::string DMS(double x) {
     return DDtoDMS(NumberToText(x));
 }
@@ -26,16 +23,16 @@ std::string DMS(double x) {
 // Sides at 4 places, angles at 6, the area at the user's places; an empty line, then the second
 // triangle's block when there is one.
 std::string ObliqueAnswer(double a, double b, double c, double A, double B, double C, double area) {
-    return "Side a= " + NT(a, 4) + kNewLine +           //
-           "Side b= " + NT(b, 4) + kNewLine +           //
-           "Side c= " + NT(c, 4) + kNewLine +           //
-           "Angle A DD= " + NT(A, 6) + kNewLine +       //
-           "Angle A DMS= " + DMS(A) + kNewLine +        //
-           "Angle B DD= " + NT(B, 6) + kNewLine +       //
-           "Angle B DMS= " + DMS(B) + kNewLine +        //
-           "Angle C DD= " + NT(C, 6) + kNewLine +       //
-           "Angle C DMS= " + DMS(C) + kNewLine +        //
-           "Area= " + NT(area, gDecPlace) + kNewLine +  //
+    return "Side a= " + RoundedText(a, 4) + kNewLine +           //
+           "Side b= " + RoundedText(b, 4) + kNewLine +           //
+           "Side c= " + RoundedText(c, 4) + kNewLine +           //
+           "Angle A DD= " + RoundedText(A, 6) + kNewLine +       //
+           "Angle A DMS= " + DMS(A) + kNewLine +                 //
+           "Angle B DD= " + RoundedText(B, 6) + kNewLine +       //
+           "Angle B DMS= " + DMS(B) + kNewLine +                 //
+           "Angle C DD= " + RoundedText(C, 6) + kNewLine +       //
+           "Angle C DMS= " + DMS(C) + kNewLine +                 //
+           "Area= " + RoundedText(area, gDecPlace) + kNewLine +  //
            TriangleCircles(a, b, c, 4) + kNewLine + kNewLine + Obl2Text;
 }
 

@@ -24,7 +24,7 @@ std::string DegreesText(double angle) {
 }
 
 std::string DmsText(double angle) {
-    return DDtoDMS(NumberToText(RoundHalfEven(angle, 6)));
+    return DDtoDMS(RoundedText(angle, 6));
 }
 
 }  // namespace

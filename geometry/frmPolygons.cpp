@@ -13,10 +13,6 @@ const std::string kFillOnlyOneField = "Please fill only one data field.";
 const std::string kFillOneField = "Please fill one data field.";
 const std::string kNoSolution = "Error, No solution for the values entered.";
 
-std::string Written(double value) {
-    return NumberToText(RoundHalfEven(value, gDecPlace));
-}
-
 bool AllFinite(const PolygonSizes& sizes) {
     return std::isfinite(sizes.acrossPoints) && std::isfinite(sizes.acrossFlats) &&
            std::isfinite(sizes.sizeOfFlat);
@@ -116,12 +112,14 @@ void frmPolygons::Command2_Click() {
 // copied over as it stands.
 void frmPolygons::WriteSizes(const forms::TextBox& given, PolygonShape shape, const PolygonSizes& sizes) {
     const bool square = shape == kSquare;
-    if (&given != &txtPol1) txtPol1.SetText(Written(sizes.acrossPoints));
-    if (&given == &txtPol2) txtPol3.SetText(square ? txtPol2.Text() : Written(sizes.sizeOfFlat));
-    if (&given == &txtPol3) txtPol2.SetText(square ? txtPol3.Text() : Written(sizes.acrossFlats));
+    if (&given != &txtPol1) txtPol1.SetText(RoundedText(sizes.acrossPoints, gDecPlace));
+    if (&given == &txtPol2)
+        txtPol3.SetText(square ? txtPol2.Text() : RoundedText(sizes.sizeOfFlat, gDecPlace));
+    if (&given == &txtPol3)
+        txtPol2.SetText(square ? txtPol3.Text() : RoundedText(sizes.acrossFlats, gDecPlace));
     if (&given == &txtPol1) {
-        txtPol2.SetText(Written(sizes.acrossFlats));
-        txtPol3.SetText(Written(sizes.sizeOfFlat));
+        txtPol2.SetText(RoundedText(sizes.acrossFlats, gDecPlace));
+        txtPol3.SetText(RoundedText(sizes.sizeOfFlat, gDecPlace));
     }
 }
 

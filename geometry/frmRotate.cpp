@@ -20,8 +20,7 @@ constexpr const char* kNoSolutionMessage = "Error, No solution for the values en
 std::string RotatedList(const std::vector<PlanePoint>& points) {
     std::string list;
     for (const PlanePoint& point : points)
-        list += "X" + NumberToText(RoundHalfEven(point.x, 4)) + " " + "Y" +
-                NumberToText(RoundHalfEven(point.y, 4)) + kNewLine;
+        list += "X" + RoundedText(point.x, 4) + " " + "Y" + RoundedText(point.y, 4) + kNewLine;
     return list;
 }
 
