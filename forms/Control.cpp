@@ -174,7 +174,7 @@ void ListControl::SetListIndex(int index) {
     listIndex_ = index;
     SelectionChanged();
     Notify(Property::ListIndex);
-    FireClick();
+    RunClick();
 }
 
 void ListControl::UserPick(int index) {
@@ -184,12 +184,32 @@ void ListControl::UserPick(int index) {
         SetListIndex(index);
         return;
     }
-    FireClick();
+    RunClick();
 }
 
 void ListControl::SetListIndexQuietly(int index) {
+    typedSelectionWaits_ = false;
+    if (index == listIndex_) return;
     listIndex_ = index;
     Notify(Property::ListIndex);
+}
+
+void ListControl::SelectTyped(int index) {
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    typedSelectionWaits_ = index >= 0;
+    Notify(Property::ListIndex);
+}
+
+void ListControl::ClickTypedSelection() {
+    if (typedSelectionWaits_ && listIndex_ >= 0) RunClick();
+    typedSelectionWaits_ = false;
+}
+
+// Whatever ran Click, a typed selection has had its Click.
+void ListControl::RunClick() {
+    typedSelectionWaits_ = false;
+    FireClick();
 }
 
 std::string ListBox::Text() const {
@@ -198,11 +218,25 @@ std::string ListBox::Text() const {
 
 void ComboBox::SetText(const std::string& text) {
     text_ = text;
+    SetListIndexQuietly(EntryOf(text));
+    Notify(Property::Text);
+}
+
+void ComboBox::UserType(const std::string& text) {
+    UserEdit(text);
+    UserEndTyping();
+}
+
+void ComboBox::UserEdit(const std::string& text) {
+    text_ = text;
+    SelectTyped(EntryOf(text));
+    Notify(Property::Text);
+}
+
+int ComboBox::EntryOf(const std::string& text) const {
     const auto& items = Items();
     auto found = std::find(items.begin(), items.end(), text);
-    int index = found == items.end() ? -1 : static_cast<int>(found - items.begin());
-    if (index != ListIndex()) SetListIndexQuietly(index);
-    Notify(Property::Text);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
 void ComboBox::SelectionChanged() {

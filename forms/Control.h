@@ -264,13 +264,19 @@ class ListControl : public ClickableControl {
 
   protected:
     virtual void SelectionChanged() {}
-    // Moves the selection without running Click (a combo's typed text naming an entry).
+    // Moves the selection without running Click (a combo's text set by code naming an entry).
     void SetListIndexQuietly(int index);
+    // Moves the selection the user's typing names; its Click waits until the typing is done.
+    void SelectTyped(int index);
+    // The typing is done: a selection it moved runs Click, once.
+    void ClickTypedSelection();
     const std::vector<std::string>& Items() const { return items_; }
 
   private:
+    void RunClick();
     std::vector<std::string> items_;
     int listIndex_ = -1;
+    bool typedSelectionWaits_ = false;
 };
 
 class ListBox : public ListControl {
@@ -292,13 +298,21 @@ class ComboBox : public ListControl {
     const std::string& Text() const { return text_; }
     // Sets the edit text; the selection follows the entry of that exact text, or none. Click does not run.
     void SetText(const std::string& text);
-    // Typed text is never added as an entry.
-    void UserType(const std::string& text) { SetText(text); }
+    // The user types the text and is done with the box. Typing an entry's exact text is picking that
+    // entry: its Click runs. Any other text leaves no entry selected. Typed text is never added as an entry.
+    void UserType(const std::string& text);
+    // The user's keystrokes, one edit at a time: the selection follows the text at once, and Click
+    // waits for UserEndTyping (Enter, or the keyboard leaving the box), so an entry whose text begins
+    // another's is not picked on the way, and one typed entry runs Click once.
+    void UserEdit(const std::string& text);
+    void UserEndTyping() { ClickTypedSelection(); }
 
   protected:
     void SelectionChanged() override;
 
   private:
+    // The entry of exactly that text, or -1.
+    int EntryOf(const std::string& text) const;
     ComboStyle style_ = ComboStyle::DropDownCombo;
     std::string text_;
 };

@@ -240,7 +240,9 @@ class ComboBinding : public Binding {
             widget->setInsertPolicy(QComboBox::NoInsert);
             widget->setCompleter(nullptr);
             QObject::connect(edit_, &QLineEdit::textEdited,
-                             [this](const QString& text) { User([&] { combo_.UserType(FromQt(text)); }); });
+                             [this](const QString& text) { User([&] { combo_.UserEdit(FromQt(text)); }); });
+            QObject::connect(edit_, &ComboEdit::typingEnded,
+                             [this] { User([&] { combo_.UserEndTyping(); }); });
         }
         QObject::connect(widget, &QComboBox::activated, [this](int index) {
             if (edit_ != nullptr && edit_->Finishing()) return;

@@ -139,12 +139,14 @@ void ComboEdit::keyPressEvent(QKeyEvent* event) {
     finishing_ = finishes;
     QLineEdit::keyPressEvent(event);
     finishing_ = false;
+    if (finishes) emit typingEnded();
 }
 
 void ComboEdit::focusOutEvent(QFocusEvent* event) {
     finishing_ = true;
     QLineEdit::focusOutEvent(event);
     finishing_ = false;
+    emit typingEnded();
 }
 
 }  // namespace forms::qtview

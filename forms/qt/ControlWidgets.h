@@ -104,12 +104,15 @@ class PickList : public QListWidget {
 };
 
 // The edit of a drop-down combo. When editing finishes (Enter, leaving the box), newer Qt versions select
-// the entry the typed text names and report it as activated; that is no pick by the user.
+// the entry the typed text names and report it as activated; that is no pick by the user. The edit
+// reports the end of the typing itself, after Qt's own handling.
 class ComboEdit : public QLineEdit {
     Q_OBJECT
   public:
     using QLineEdit::QLineEdit;
     bool Finishing() const { return finishing_; }
+  signals:
+    void typingEnded();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

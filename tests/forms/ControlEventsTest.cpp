@@ -161,17 +161,19 @@ TEST_F(ControlEventsTest, PickingAnEntryThatDoesNotExistIsAFault) {
     EXPECT_TRUE(f.clicks.empty());
 }
 
-TEST_F(ControlEventsTest, TypedComboTextIsNeverAddedAndSelectsOnlyAnEntryOfThatText) {
+TEST_F(ControlEventsTest, TypingAnEntrysExactTextPicksItAndAnyOtherTextSelectsNothing) {
     struct Case {
         const char* why;
         const char* typed;
         int listIndex;
+        Strings clicks;
     };
     const Case kCases[] = {
-        {"text of no entry", "5/8", -1},
-        {"the exact text of an entry", "3/8", 1},
-        {"an entry's text with a blank after it", "3/8 ", -1},
-        {"the empty text", "", -1},
+        {"text of no entry", "5/8", -1, {}},
+        {"the exact text of an entry", "3/8", 1, {"cboSize 3/8"}},
+        {"an entry's text with a blank after it", "3/8 ", -1, {}},
+        {"the empty text", "", -1, {}},
+        {"the text of the entry already picked", "1/2", 2, {}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -180,9 +182,51 @@ TEST_F(ControlEventsTest, TypedComboTextIsNeverAddedAndSelectsOnlyAnEntryOfThatT
         f.cboSize.UserType(c.typed);
         EXPECT_EQ(f.cboSize.Text(), c.typed);
         EXPECT_EQ(f.cboSize.ListIndex(), c.listIndex);
-        EXPECT_EQ(f.cboSize.ListCount(), 3);
-        EXPECT_TRUE(f.clicks.empty());
+        EXPECT_EQ(f.cboSize.ListCount(), 3) << "typed text is never added as an entry";
+        EXPECT_EQ(f.clicks, c.clicks);
     }
+}
+
+// Keystroke by keystroke the selection follows the text, and Click waits until the typing ends (Enter or
+// leaving the box), so it runs once for the entry the user meant and never for one passed on the way.
+TEST_F(ControlEventsTest, KeystrokesPickTheTypedEntryOnceWhenTheTypingEnds) {
+    struct Case {
+        const char* why;
+        Strings edits;
+        int listIndexWhileTyping;
+        Strings clicks;
+    };
+    const Case kCases[] = {
+        {"an entry typed letter by letter", {"3", "3/", "3/8"}, 1, {"cboSize 3/8"}},
+        {"past an entry to a text of none", {"1", "1/", "1/4", "1/4 "}, -1, {}},
+        {"away from an entry and back", {"1/4", "1/", "1/2"}, 2, {"cboSize 1/2"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        f.cboSize.SetText("");
+        f.clicks.clear();
+        for (const std::string& edit : c.edits) f.cboSize.UserEdit(edit);
+        EXPECT_EQ(f.cboSize.ListIndex(), c.listIndexWhileTyping);
+        EXPECT_TRUE(f.clicks.empty()) << "no Click before the typing ends";
+        f.cboSize.UserEndTyping();
+        f.cboSize.UserEndTyping();  // Enter, then the keyboard leaves the box
+        EXPECT_EQ(f.clicks, c.clicks);
+    }
+}
+
+TEST_F(ControlEventsTest, TextWrittenByCodeNeverRunsClick) {
+    f.cboSize.SetText("3/8");
+    f.cboSize.UserEndTyping();
+    EXPECT_EQ(f.cboSize.ListIndex(), 1);
+    EXPECT_TRUE(f.clicks.empty());
+}
+
+// A pick from the drop-down after typing the same entry is the one Click of that choice.
+TEST_F(ControlEventsTest, PickingTheTypedEntryRunsClickOnce) {
+    f.cboSize.UserEdit("1/4");
+    f.cboSize.UserPick(0);
+    f.cboSize.UserEndTyping();
+    EXPECT_EQ(f.clicks, Strings{"cboSize 1/4"});
 }
 
 TEST_F(ControlEventsTest, PickingAComboEntryAfterTypingRunsClickWithTheEntryText) {

@@ -52,7 +52,7 @@ print frmAllControls.lblPicked
 print frmAllControls.lstShapes
 print frmAllControls.lstShapes.ListIndex
 
-# A drop-down combo never adds typed text; it selects the entry it names, without a Click.
+# A drop-down combo never adds typed text; typing the exact text of an entry is picking it.
 type frmAllControls.cboSize 5/8
 print frmAllControls.cboSize
 print frmAllControls.cboSize.ListIndex

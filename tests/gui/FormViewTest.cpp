@@ -144,32 +144,39 @@ TEST_F(FormViewTest, OptionButtonsAreExclusiveWithinTheirContainer) {
     EXPECT_FALSE(millimetres.isChecked()) << "code may clear the selected button";
 }
 
-TEST_F(FormViewTest, DropDownComboNeverTakesTypedTextAsAnEntry) {
+// Typing an entry's exact text is picking it: its Click runs once, when the typing ends (Enter or the
+// keyboard leaving the box), never for an entry passed on the way; typed text never becomes an entry.
+TEST_F(FormViewTest, DropDownComboPicksTheEntryTypedWhenTheTypingEnds) {
     struct Case {
         const char* why;
         QString typed;
+        Qt::Key end;
         int listIndex;
+        int clicks;
     };
     const Case kCases[] = {
-        {"text naming an entry selects it", "UNF", 1},
-        {"other text selects nothing", "UNX", -1},
-        {"entries match exactly, case included", "unc", -1},
+        {"text naming an entry, then Enter", "UNF", Qt::Key_Return, 1, 1},
+        {"other text selects nothing", "UNX", Qt::Key_Return, -1, 0},
+        {"entries match exactly, case included", "unc", Qt::Key_Return, -1, 0},
+        {"text naming an entry, then Tab", "Metric", Qt::Key_Tab, 2, 1},
     };
     auto& form = ShowTestWindow();
     auto& combo = Widget<QComboBox>(form, "cboThread");
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
+        form.ran.clear();
         combo.setFocus();
         combo.lineEdit()->selectAll();
         TypeInto(*combo.lineEdit(), c.typed);
-        QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(form.ran, std::vector<std::string>{}) << "no Click while typing";
+        QTest::keyClick(combo.lineEdit(), c.end);
         EXPECT_EQ(form.cboThread.Text(), forms::qtview::FromQt(c.typed));
         EXPECT_EQ(form.cboThread.ListIndex(), c.listIndex);
         EXPECT_EQ(form.cboThread.ListCount(), 3);
         EXPECT_EQ(combo.count(), 3);
         EXPECT_EQ(combo.currentText(), c.typed);
+        EXPECT_EQ(std::count(form.ran.begin(), form.ran.end(), "cboThread_Click"), c.clicks);
     }
-    EXPECT_EQ(std::count(form.ran.begin(), form.ran.end(), "cboThread_Click"), 0) << "typing is no pick";
 }
 
 TEST_F(FormViewTest, PickingComboEntriesRunsClick) {

@@ -187,15 +187,17 @@ TEST_F(HomeWindowViewTest, TheMouseOpensCalculatorsFromTheLauncherAndTheList) {
     EXPECT_TRUE(IsOpen("frmThreeWire"));
 }
 
-TEST_F(HomeWindowViewTest, TypingACalculatorsNameIntoTheLauncherOpensNothing) {
+TEST_F(HomeWindowViewTest, TypingALauncherEntrysNameAndEnterOpensIt) {
     ProvideCalculator("frmTapers");
     frmHome& home = StartProgram();
     auto& launcher = Widget<QComboBox>(home, "Combo1");
     launcher.setFocus();
     launcher.lineEdit()->selectAll();
     QTest::keyClicks(launcher.lineEdit(), QStringLiteral("Tapers"));
+    EXPECT_FALSE(IsOpen("frmTapers")) << "nothing opens while the name is typed";
     QTest::keyClick(launcher.lineEdit(), Qt::Key_Return);
-    EXPECT_FALSE(IsOpen("frmTapers"));
+    EXPECT_TRUE(IsOpen("frmTapers"));
+    EXPECT_EQ(launcher.currentText(), QStringLiteral("Quick Launcher"));
     EXPECT_EQ(launcher.count(), 4) << "typed text never becomes an entry";
 }
 

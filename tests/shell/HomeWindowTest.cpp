@@ -189,10 +189,24 @@ TEST_F(HomeWindowTest, PickingTheSameLauncherEntryTwiceOpensItBothTimes) {
     ExpectOpen({"frmHome", "frmTapers"});
 }
 
-TEST_F(HomeWindowTest, TypingIntoTheLauncherOpensNothing) {
-    frmHome& home = StartProgram();
-    home.Combo1.UserType("Tapers");
-    ExpectOpen({"frmHome"});
+TEST_F(HomeWindowTest, TypingALauncherEntrysExactNameOpensItAndNothingElseDoes) {
+    struct Case {
+        const char* why;
+        const char* typed;
+        std::vector<std::string> open;
+    };
+    const Case kCases[] = {
+        {"an entry's name", "Tapers", {"frmHome", "frmTapers"}},
+        {"the start of an entry's name", "Tape", {"frmHome"}},
+        {"a list entry's name that is no launcher entry", "Ball Drop", {"frmHome"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        frmHome& home = StartProgram();
+        home.Combo1.UserType(c.typed);
+        ExpectOpen(c.open);
+        CloseProgram();
+    }
 }
 
 TEST_F(HomeWindowTest, ButtonsAndMenusOpenTheirWindows) {

@@ -173,6 +173,19 @@ TEST_F(frmTrigTest, RoundsSidesToTheDecimalPlacesAndAnglesToSix) {
                      "Inscribed Circle\xD8=  1.71", "Circumscribed Circle\xD8=  7"}));
 }
 
+// Typing a pair's exact name is picking it: the boxes are relabelled and the answer solves that pair.
+TEST_F(frmTrigTest, TypedPairNameSolvesThatPair) {
+    auto& f = TheForm<frmTrig>();
+    f.popSides.UserType("side b & side c");
+    EXPECT_EQ(f.lblSideOne.Caption(), "b");
+    EXPECT_EQ(f.lblSideTwo.Caption(), "c");
+    f.txtSideOne.UserType("3");
+    f.txtSideTwo.UserType("4");
+    f.Command1.UserClick();
+    const std::string sides = Lines({"side a=  5", "side b=  3", "side c=  4", ""});
+    EXPECT_TRUE(f.field2747.Text().starts_with(sides)) << f.field2747.Text();
+}
+
 TEST_F(frmTrigTest, TypedOverListSolvesNothing) {
     auto& f = TheForm<frmTrig>();
     f.popSides.UserType("my own pair");
