@@ -55,7 +55,7 @@ void Control::SetBackColor(Color color) {
 }
 
 void Control::SetFocus() {
-    Notify(Property::Focus);
+    form_.RequestFocus(*this);
 }
 
 void Control::Notify(Property property) {
@@ -64,7 +64,7 @@ void Control::Notify(Property property) {
 
 void Control::RunEvent(const std::function<void()>& handler) {
     if (!handler) return;
-    HandlerScope scope;
+    HandlerScope scope(form_);
     handler();
 }
 

@@ -1,5 +1,7 @@
 #include "forms/Form.h"
 
+#include <utility>
+
 namespace forms {
 
 Form::Form(std::string name) : name_(std::move(name)) {}
@@ -48,6 +50,15 @@ void Form::AddMenu(Menu& menu) {
 
 void Form::NotifyControl(Control& control, Property property) {
     if (view_ != nullptr) view_->ControlChanged(control, property);
+}
+
+void Form::RequestFocus(Control& control) {
+    focusRequest_ = &control;
+    NotifyControl(control, Property::Focus);
+}
+
+Control* Form::TakeFocusRequest() {
+    return std::exchange(focusRequest_, nullptr);
 }
 
 void Form::SetVisibleState(bool visible) {

@@ -80,6 +80,11 @@ class Form {
     Control* FindControl(const std::string& name, int index = -1) const;
     const std::vector<Menu*>& Menus() const { return menus_; }
 
+    // The control the window's code last gave the keyboard (SetFocus), until the view takes the request
+    // and moves the keyboard there: at once when the window is shown, else when it next shows.
+    Control* FocusRequest() const { return focusRequest_; }
+    Control* TakeFocusRequest();
+
     void AttachView(FormView* view) { view_ = view; }
     FormView* View() const { return view_; }
 
@@ -88,6 +93,7 @@ class Form {
     // A menu registers from its own constructor: while Control's constructor runs it is no Menu yet.
     void AddMenu(Menu& menu);
     void NotifyControl(Control& control, Property property);
+    void RequestFocus(Control& control);
     void SetVisibleState(bool visible);
     int NextTabIndex() { return nextTabIndex_++; }
 
@@ -107,6 +113,7 @@ class Form {
     std::vector<Control*> controls_;
     std::vector<Menu*> menus_;
     FormView* view_ = nullptr;
+    Control* focusRequest_ = nullptr;
     int nextTabIndex_ = 0;
 };
 

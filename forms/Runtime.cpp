@@ -17,6 +17,7 @@ struct Loaded {
     std::vector<std::unique_ptr<Form>> forms;      // in load order
     std::vector<std::unique_ptr<Form>> unloading;  // destroyed when the outermost handler returns
     int handlerDepth = 0;
+    std::vector<const Form*> eventForms;  // the windows whose events are running, innermost last
 };
 
 Loaded& State() {
@@ -89,7 +90,7 @@ bool UnloadForm(Form& form) {
         std::find_if(forms.begin(), forms.end(), [&](const auto& loaded) { return loaded.get() == &form; });
     if (found == forms.end()) return true;
     {
-        HandlerScope scope;
+        HandlerScope scope(form);
         int cancel = 0;
         form.Form_Unload(cancel);
         if (cancel != 0) return false;
@@ -120,12 +121,29 @@ bool IsLoaded(const Form* form) {
     return std::any_of(forms.begin(), forms.end(), [&](const auto& loaded) { return loaded.get() == form; });
 }
 
-HandlerScope::HandlerScope() {
+HandlerScope::HandlerScope() : HandlerScope(nullptr) {}
+
+HandlerScope::HandlerScope(Form& form) : HandlerScope(&form) {}
+
+HandlerScope::HandlerScope(const Form* form) {
     ++State().handlerDepth;
+    State().eventForms.push_back(form);
 }
 
 HandlerScope::~HandlerScope() {
+    State().eventForms.pop_back();
     if (--State().handlerDepth == 0) DestroyUnloaded();
+}
+
+Form* FormOfRunningEvent() {
+    const auto& running = State().eventForms;
+    for (auto it = running.rbegin(); it != running.rend(); ++it) {
+        if (*it == nullptr) continue;
+        // A window unloaded inside the handler still exists until it returns, but is no owner any more.
+        Form* form = detail::FindLoaded([&](Form& loaded) { return &loaded == *it; });
+        if (form != nullptr && form->Visible()) return form;
+    }
+    return nullptr;
 }
 
 void ResetForms() {
@@ -152,7 +170,7 @@ Form& LoadNew(std::unique_ptr<Form> form) {
     Form& loaded = *form;
     State().forms.push_back(std::move(form));
     gHost->Loaded(loaded);
-    HandlerScope scope;
+    HandlerScope scope(loaded);
     loaded.Form_Load();
     return loaded;
 }

@@ -47,10 +47,19 @@ bool IsLoaded(const Form* form);
 class HandlerScope {
   public:
     HandlerScope();
+    // The running of an event of that window: what the handler shows (a message box) belongs to it.
+    explicit HandlerScope(Form& form);
     ~HandlerScope();
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
+
+  private:
+    explicit HandlerScope(const Form* form);
 };
+
+// The window whose event is running innermost among those still loaded and shown, or nullptr. A message
+// box belongs to it: the view opens the box over that window and gives it the keyboard back afterwards.
+Form* FormOfRunningEvent();
 
 // Unloads every window without running Form_Unload, for the end of a test or a program run; as with
 // UnloadForm, they are destroyed once the running handler has returned.

@@ -52,6 +52,15 @@ class TextBoxBinding : public Binding {
     }
     bool TakesFocus() const override { return true; }
 
+    // As when the user tabs into the box: what it holds is selected, so typing replaces it.
+    void TakeFocus() override {
+        Binding::TakeFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(Widget()))
+            line->selectAll();
+        else
+            qobject_cast<QPlainTextEdit*>(Widget())->selectAll();
+    }
+
     void Apply(Property property) override {
         if (property == Property::Text)
             ShowText();
@@ -489,9 +498,6 @@ void Binding::Apply(Property property) {
         case Property::Colors:
             ApplyColors();
             break;
-        case Property::Focus:
-            widget_->setFocus(Qt::OtherFocusReason);
-            break;
         default:
             break;
     }
@@ -499,6 +505,10 @@ void Binding::Apply(Property property) {
 
 void Binding::ApplyAll() {
     for (Property property : kAllProperties) Apply(property);
+}
+
+void Binding::TakeFocus() {
+    if (widget_ != nullptr) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void Binding::User(const std::function<void()>& action) {

@@ -30,6 +30,8 @@ class Binding {
 
     virtual void Apply(Property property);
     void ApplyAll();
+    // The window's code gave this control the keyboard.
+    virtual void TakeFocus();
     // The window let its form go: no more calls into the model.
     virtual void Detach() {}
 

@@ -68,13 +68,20 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::ShowWindow() {
-    if (!placed_) PlaceAtFirstShow();
+    const bool firstShow = !placed_;
+    if (firstShow) PlaceAtFirstShow();
     if (isMinimized())
         showNormal();
     else
         show();
+    // Only a shown window knows the size of its frame (title bar and borders): keep that on the screen too.
+    if (firstShow) {
+        KeepOnScreen();
+        ReportPlacement();
+    }
     raise();
     activateWindow();
+    HonourFocusRequest();
 }
 
 void FormWindow::Detach() {
@@ -95,6 +102,11 @@ QAction* FormWindow::ActionOf(const Menu& menu) const {
 void FormWindow::ControlChanged(Control& control, Property property) {
     Binding* binding = BindingOf(control);
     if (binding == nullptr) return;
+    // A hidden window takes its focus request when it shows.
+    if (property == Property::Focus) {
+        if (isVisible()) HonourFocusRequest();
+        return;
+    }
     ApplyingModel([&] {
         binding->Apply(property);
         // A spinner without a size of its own follows its text box.
@@ -240,15 +252,11 @@ void FormWindow::ApplyFormGeometry() {
 void FormWindow::PlaceAtFirstShow() {
     placed_ = true;
     if (form_.StartUpPosition() == StartPosition::CenterScreen) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen != nullptr) {
-            const QRect available = screen->availableGeometry();
-            move(available.center() - QPoint(width() / 2, height() / 2));
-            ReportPlacement();
-        }
-    } else {
-        BringOntoAScreen();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
+    KeepOnScreen();
+    ReportPlacement();
     // The first control of the tab order takes the focus unless the window's code gave it elsewhere.
     if (focusWidget() == nullptr) {
         for (QWidget* stop : tabStops_) {
@@ -259,16 +267,37 @@ void FormWindow::PlaceAtFirstShow() {
     }
 }
 
-// A stored place on no screen (one since removed, or a position far off) would leave the window out of
-// reach: it comes up centred on the primary screen instead.
-void FormWindow::BringOntoAScreen() {
+// A stored place may be on a screen since removed, or partly off a screen that is smaller or scaled up
+// since: the window comes up whole on the screen that holds most of it (the primary screen when none
+// does), as near its stored place as fits. A window larger than the screen keeps its top left corner on it.
+void FormWindow::KeepOnScreen() {
     const QRect frame(pos(), frameGeometry().size());
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().intersects(frame)) return;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary == nullptr) return;
-    move(primary->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    ReportPlacement();
+    const QScreen* best = QGuiApplication::primaryScreen();
+    qint64 bestShare = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(frame);
+        const qint64 share = qint64(shared.width()) * shared.height();
+        if (share > bestShare) {
+            best = screen;
+            bestShare = share;
+        }
+    }
+    if (best == nullptr) return;
+    const QRect available = best->availableGeometry();
+    if (bestShare == 0) {
+        move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+        return;
+    }
+    const int left =
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    move(left, top);
+}
+
+void FormWindow::HonourFocusRequest() {
+    Control* requested = form_.TakeFocusRequest();
+    if (requested == nullptr) return;
+    if (Binding* binding = BindingOf(*requested)) binding->TakeFocus();
 }
 
 void FormWindow::ReportPlacement() {

@@ -55,7 +55,8 @@ class FormWindow : public QWidget, public forms::FormView {
     void OrderTabStops();
     void ApplyFormGeometry();
     void PlaceAtFirstShow();
-    void BringOntoAScreen();
+    void KeepOnScreen();
+    void HonourFocusRequest();
     void ReportPlacement();
     bool ClickButton(bool (CommandButton::*role)() const);
 

@@ -1,14 +1,17 @@
 #include "forms/qt/QtServices.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTime>
 
+#include "forms/Runtime.h"
 #include "forms/qt/QtConvert.h"
 #include "forms/qt/QtFormHost.h"
 
@@ -26,7 +29,7 @@ const QStringList kSystemInformationTools = {QStringLiteral("hardinfo"), QString
 // A box that refuses Escape and its close box while it waits for Yes or No.
 class AnswerBox : public QMessageBox {
   public:
-    explicit AnswerBox(bool mustAnswer) : mustAnswer_(mustAnswer) {}
+    AnswerBox(bool mustAnswer, QWidget* owner) : QMessageBox(owner), mustAnswer_(mustAnswer) {}
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -54,9 +57,12 @@ QString SettingKey(const std::string& application, const std::string& section, c
 
 }  // namespace
 
+QtMessageBoxes::QtMessageBoxes(QtFormHost& host) : host_(host) {}
+
 int QtMessageBoxes::Show(const std::string& prompt, int flags, const std::string& title) {
     const bool yesNo = flags == kYesNoExclamation;
-    AnswerBox box(yesNo);
+    const QPointer<QWidget> owner = Owner();
+    AnswerBox box(yesNo, owner);
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(ToQt(title));
     box.setTextFormat(Qt::PlainText);
@@ -71,8 +77,18 @@ int QtMessageBoxes::Show(const std::string& prompt, int flags, const std::string
         box.setEscapeButton(QMessageBox::Ok);
     }
     box.exec();
+    // The window system would hand the keyboard to whichever window it likes, often the home window.
+    if (owner != nullptr && owner->isVisible()) owner->activateWindow();
     if (!yesNo) return kAnswerOk;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? kAnswerYes : kAnswerNo;
+}
+
+// The window whose event raised the box; for a box no window's event raised, the active window.
+QWidget* QtMessageBoxes::Owner() const {
+    if (const Form* form = FormOfRunningEvent())
+        if (FormWindow* window = host_.WindowOf(*form); window != nullptr && window->isVisible())
+            return window;
+    return QApplication::activeWindow();
 }
 
 QtEventLoop::QtEventLoop(QtFormHost& host) : host_(host) {

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include "forms/Services.h"
 
@@ -14,10 +15,16 @@ namespace forms::qtview {
 class QtFormHost;
 
 // Application-modal boxes with the exclamation icon. A Yes/No box is answered only by its buttons;
-// closing an OK box counts as OK.
+// closing an OK box counts as OK. A box belongs to the window whose event raised it: it opens over that
+// window, and when it closes the keyboard is back there.
 class QtMessageBoxes : public MessageBoxService {
   public:
+    explicit QtMessageBoxes(QtFormHost& host);
     int Show(const std::string& prompt, int flags, const std::string& title) override;
+
+  private:
+    QWidget* Owner() const;
+    QtFormHost& host_;
 };
 
 class QtEventLoop : public EventLoopService {

@@ -25,7 +25,7 @@ class QtView {
 
     std::unique_ptr<QtFormHost> ownHost_;
     QtFormHost& host_;
-    QtMessageBoxes boxes_;
+    QtMessageBoxes boxes_{host_};
     QtEventLoop loop_{host_};
 };
 

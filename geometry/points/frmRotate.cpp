@@ -104,6 +104,8 @@ frmRotate::TypedPoint frmRotate::AskForPoint(int i) {
     dialog.lblY.SetCaption("Y" + number);
     dialog.txtXtoShift.SetText("");
     dialog.txtYtoShift.SetText("");
+    // Every point starts in its X box: a user types X, Tab, Y, and the keys land where they belong.
+    dialog.txtXtoShift.SetFocus();
     ShowForm(dialog, ShowMode::Modal);
     // Closed with its close box, the dialog is gone: the next reference loads it afresh with empty boxes,
     // so that point counts as (0, 0).

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +15,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "forms/Runtime.h"
@@ -342,4 +345,65 @@ TEST_F(FormViewTest, ModalWindowReturnsWhenItsCloseBoxUnloadsIt) {
     forms::ShowForm(form, forms::ShowMode::Modal);
     EXPECT_TRUE(forms::LoadedForms().empty());
     EXPECT_TRUE(window == nullptr || !window->isVisible());
+}
+
+// The window's code gives a box the keyboard with what it holds selected, so the next key typed replaces
+// it; a window hidden at the time takes the request when it shows again.
+TEST_F(FormViewTest, FocusGivenByCodeSelectsTheBoxsTextAlsoWhenTheWindowShowsLater) {
+    struct Case {
+        const char* why;
+        bool hiddenAtRequest;
+    };
+    const Case kCases[] = {{"the window shown", false}, {"the window hidden until later", true}};
+    auto& form = ShowTestWindow();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        form.cmdCalc.SetFocus();
+        if (c.hiddenAtRequest) forms::HideForm(form);
+        form.txtLength.SetText("12.5");
+        form.txtLength.SetFocus();
+        forms::ShowForm(form);
+        QTRY_VERIFY(QGuiApplication::focusWindow() == WindowOf(form).windowHandle());
+        QTest::keyClick(QGuiApplication::focusWindow(), '7');
+        EXPECT_EQ(form.txtLength.Text(), "7");
+    }
+}
+
+// A stored place that would put part of a window off the screen (a screen smaller or scaled up since) is
+// moved just inside, against the edges it crossed, and the model learns the place; a place wholly on the
+// screen is kept.
+TEST_F(FormViewTest, AWindowOpensWhollyOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* why;
+        QPoint stored;
+        Qt::Edges against;
+    };
+    const Case kCases[] = {
+        {"over the bottom right corner", screen.bottomRight() - QPoint(100, 100),
+         Qt::RightEdge | Qt::BottomEdge},
+        {"over the right edge only", QPoint(screen.right() - 100, screen.top() + 40), Qt::RightEdge},
+        {"above and left of the screen", screen.topLeft() - QPoint(50, 30), Qt::LeftEdge | Qt::TopEdge},
+        {"wholly on the screen", screen.topLeft() + QPoint(60, 80), {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        auto& form = forms::TheForm<frmGuiTest>();
+        form.SetStartUpPosition(forms::StartPosition::Manual);
+        form.SetLeft(forms::qtview::ToTwips(c.stored.x()));
+        form.SetTop(forms::qtview::ToTwips(c.stored.y()));
+        forms::ShowForm(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(form)));
+        const QRect frame = WindowOf(form).frameGeometry();
+        EXPECT_TRUE(screen.contains(frame));
+        EXPECT_EQ(frame.left() == screen.left(), c.against.testFlag(Qt::LeftEdge));
+        EXPECT_EQ(frame.top() == screen.top(), c.against.testFlag(Qt::TopEdge));
+        EXPECT_EQ(frame.right() == screen.right(), c.against.testFlag(Qt::RightEdge));
+        EXPECT_EQ(frame.bottom() == screen.bottom(), c.against.testFlag(Qt::BottomEdge));
+        if (!c.against) {
+            EXPECT_EQ(frame.topLeft(), c.stored);
+        }
+        EXPECT_EQ(QPoint(ToPixels(form.Left()), ToPixels(form.Top())), frame.topLeft());
+        forms::UnloadForm(form);
+    }
 }

@@ -1,6 +1,8 @@
 // The desktop's message boxes: their buttons and icon, and which ways of closing them count.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -106,4 +108,38 @@ TEST_F(MessageBoxTest, OtherWindowsTakeNoInputWhileABoxIsOpen) {
                                "Program Message");
     EXPECT_TRUE(stayedLoaded) << "the close box waits for the message";
     EXPECT_EQ(form.ran, std::vector<std::string>{}) << "the button behind the box was not pressed";
+}
+
+// A refusal belongs to the calculator that gave it: the box opens over that window, and once it is closed
+// the keyboard is back there. Were it handed to the home window, the next letter typed would jump the
+// home list to another calculator and open it.
+TEST_F(MessageBoxTest, ABoxBelongsToTheWindowWhoseActionRaisedIt) {
+    forms::Form& home = *forms::FormByName("frmHome");
+    forms::ShowForm(home);
+    forms::Form& polygons = *forms::FormByName("frmPolygons");
+    forms::ShowForm(polygons);
+    QWidget& calculator = WindowOf(polygons);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
+    const QWidget* owner = nullptr;
+    bool overTheWindow = false;
+    QString refusal;
+    AtNextMessageBox([&](QMessageBox& box) {
+        refusal = box.text();
+        owner = box.parentWidget();
+        overTheWindow = calculator.frameGeometry().contains(box.frameGeometry().center());
+        QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+    });
+    auto& calculate = Widget<QPushButton>(polygons, "Command1");
+    QTest::mouseClick(calculator.windowHandle(), Qt::LeftButton, {},
+                      calculate.mapTo(&calculator, calculate.rect().center()));
+    EXPECT_EQ(refusal, QStringLiteral("Please fill one data field."));
+    EXPECT_EQ(owner, &calculator);
+    EXPECT_TRUE(overTheWindow);
+
+    QTRY_VERIFY(QGuiApplication::focusWindow() == calculator.windowHandle());
+    QTest::keyClick(QGuiApplication::focusWindow(), 't');
+    EXPECT_EQ(QApplication::focusWidget(), &calculate) << "the keyboard is where it was before the box";
+    std::vector<std::string> loaded;
+    for (const forms::Form* form : forms::LoadedForms()) loaded.push_back(form->Name());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"frmHome", "frmPolygons"}));
 }

@@ -46,6 +46,9 @@ class RotateTest : public HeadlessTest {
         shownLabels.push_back(dialog.lblPointNum.Caption() + "|" + dialog.lblX.Caption() + "|" +
                               dialog.lblY.Caption());
         shownBoxes.push_back(dialog.txtXtoShift.Text() + dialog.txtYtoShift.Text());
+        // Playing the view's part: it moves the keyboard where the window's code asked, once.
+        const forms::Control* focused = dialog.TakeFocusRequest();
+        shownFocus.push_back(focused != nullptr ? focused->Name() : "");
         if (pending.empty()) {
             ADD_FAILURE() << "the dialog asked for more points than expected";
             forms::UnloadForm(dialog);
@@ -65,6 +68,7 @@ class RotateTest : public HeadlessTest {
     std::deque<Entry> pending;
     std::vector<std::string> shownLabels;  // "lblPointNum|lblX|lblY" at each showing
     std::vector<std::string> shownBoxes;   // what the two boxes held at each showing
+    std::vector<std::string> shownFocus;   // the control given the keyboard for each showing
 };
 
 struct Case {
@@ -119,10 +123,15 @@ TEST_F(RotateTest, PointsAreShiftedAndTurnedCounterclockwise) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(RotateTest, TheDialogIsNumberedAndEmptiedForEachPoint) {
-    Rotate("0", "0", "0", "2", {TypedPoint{"1", "2"}, TypedPoint{"3", "4"}});
-    EXPECT_EQ(shownLabels, (std::vector<std::string>{"Point # 1|X 1|Y 1", "Point # 2|X 2|Y 2"}));
-    EXPECT_EQ(shownBoxes, (std::vector<std::string>{"", ""}));
+TEST_F(RotateTest, TheDialogIsNumberedEmptiedAndStartsInXForEachPoint) {
+    Rotate("0", "0", "0", "3", {TypedPoint{"1", "2"}, TypedPoint{"3", "4"}, std::nullopt});
+    Rotate("0", "0", "0", "1", {TypedPoint{"5", "6"}});
+    EXPECT_EQ(shownLabels, (std::vector<std::string>{"Point # 1|X 1|Y 1", "Point # 2|X 2|Y 2",
+                                                     "Point # 3|X 3|Y 3", "Point # 1|X 1|Y 1"}));
+    EXPECT_EQ(shownBoxes, (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(shownFocus,
+              (std::vector<std::string>{"txtXtoShift", "txtXtoShift", "txtXtoShift", "txtXtoShift"}))
+        << "also after the dialog was closed with its close box, and in the next list";
     EXPECT_FALSE(TheForm<frmPointsRotate>().Visible());
     EXPECT_EQ(TheForm<frmPointsRotate>().Caption(), "Points for Rotation");
 }

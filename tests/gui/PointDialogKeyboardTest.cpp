@@ -1,0 +1,92 @@
+// Shift and rotation of points entered from the keyboard, as a machinist enters a list: X, Tab, Y, then a
+// click on "Next Point". Every showing of the point dialog must start in its X box, or the keys of the
+// next point land in the wrong boxes and the answer is wrong without a warning.
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <string>
+#include <vector>
+
+#include "forms/Runtime.h"
+#include "geometry/points/frmPointsRotate.h"
+#include "geometry/points/frmRotate.h"
+#include "tests/gui/GuiTest.h"
+
+namespace {
+
+class PointDialogKeyboardTest : public GuiTest {
+  protected:
+    // Clicks the widget's centre through the window system, as the mouse does.
+    void ClickAsTheMouseDoes(QWidget& widget) {
+        QWidget* window = widget.window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          widget.mapTo(window, widget.rect().center()));
+    }
+};
+
+struct TypedPoint {
+    const char* x;
+    const char* y;
+};
+
+void TypeKeys(QWindow* window, const char* text) {
+    for (const char* key = text; *key != '\0'; ++key) QTest::keyClick(window, *key);
+}
+
+frmPointsRotate* ShownPointDialog() {
+    for (forms::Form* form : forms::LoadedForms())
+        if (auto* dialog = dynamic_cast<frmPointsRotate*>(form); dialog != nullptr && dialog->Visible())
+            return dialog;
+    return nullptr;
+}
+
+TEST_F(PointDialogKeyboardTest, EveryPointTypedXTabYLandsInItsBoxes) {
+    auto& rotate = forms::TheForm<frmRotate>();
+    forms::ShowForm(rotate);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&WindowOf(rotate)));
+    rotate.txtXNewOrigin.UserType("1");
+    rotate.txtYNewOrigin.UserType("2");
+    rotate.txtRotateDeg.UserType("30");
+    rotate.cboPoints.UserType("3");
+
+    const std::vector<TypedPoint> points = {{"3", "2"}, {"0", "2"}, {"1", "2"}};
+    std::size_t next = 0;
+    std::string served;
+    std::vector<std::string> keyboardAtShowing;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer user;
+    user.setInterval(10);
+    user.callOnTimeout([&] {
+        frmPointsRotate* dialog = ShownPointDialog();
+        if (dialog != nullptr && waited.hasExpired(5000)) {
+            ADD_FAILURE() << "the dialog never took the keyboard";
+            forms::UnloadForm(*dialog);
+            return;
+        }
+        if (dialog == nullptr || next == points.size() || dialog->lblPointNum.Caption() == served) return;
+        QWindow* window = WindowOf(*dialog).windowHandle();
+        if (QGuiApplication::focusWindow() != window) return;  // not yet active
+        served = dialog->lblPointNum.Caption();
+        const QWidget* focused = WindowOf(*dialog).focusWidget();
+        keyboardAtShowing.push_back(focused != nullptr ? focused->objectName().toStdString() : "");
+        TypeKeys(window, points[next].x);
+        QTest::keyClick(window, Qt::Key_Tab);
+        TypeKeys(window, points[next].y);
+        ++next;
+        ClickAsTheMouseDoes(Widget<QPushButton>(*dialog, "Command1"));
+    });
+    user.start();
+    ClickAsTheMouseDoes(Widget<QPushButton>(rotate, "Command1"));
+    user.stop();
+
+    EXPECT_EQ(keyboardAtShowing, (std::vector<std::string>{"txtXtoShift", "txtXtoShift", "txtXtoShift"}));
+    EXPECT_EQ(rotate.txtRotated.Text(), "X 1.7321 Y 1\r\nX-.866 Y-.5\r\nX 0 Y 0\r\n");
+}
+
+}  // namespace
