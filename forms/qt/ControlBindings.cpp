@@ -185,7 +185,7 @@ class ButtonBinding : public Binding {
 class CheckBinding : public Binding {
   public:
     CheckBinding(FormWindow& window, CheckBox& check, QWidget* parent)
-        : Binding(window, check, new QCheckBox(parent)), check_(check) {
+        : Binding(window, check, new WholeAreaButton<QCheckBox>(parent)), check_(check) {
         QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked,
                          [this] { User([&] { check_.UserClick(); }); });
     }
@@ -211,7 +211,7 @@ class CheckBinding : public Binding {
 class OptionBinding : public Binding {
   public:
     OptionBinding(FormWindow& window, OptionButton& option, QWidget* parent)
-        : Binding(window, option, new QRadioButton(parent)), option_(option) {
+        : Binding(window, option, new WholeAreaButton<QRadioButton>(parent)), option_(option) {
         auto* widget = static_cast<QRadioButton*>(Widget());
         // The model keeps the buttons of a container exclusive; Qt's own grouping would refuse to clear
         // a selected button when the window's code does.

@@ -87,6 +87,17 @@ class SpinnerArrows : public QWidget {
     QToolButton* down_;
 };
 
+// An option button or check box that takes a click anywhere in its rectangle, as the layout's controls
+// do, not only on its mark and text (a short caption leaves most of the control blank).
+template <class Button>
+class WholeAreaButton : public Button {
+  public:
+    using Button::Button;
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 // A list that also reports a mouse click on the entry that was already selected.
 class PickList : public QListWidget {
     Q_OBJECT

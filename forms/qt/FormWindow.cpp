@@ -33,6 +33,11 @@ Qt::WindowFlags WindowFlagsFor(const Form& form) {
            Qt::WindowCloseButtonHint;
 }
 
+// The window system puts the program's name in an empty title bar; a blank keeps it empty, as designed.
+QString TitleOf(const Form& form) {
+    return form.Caption().empty() ? QStringLiteral(" ") : ToQt(form.Caption());
+}
+
 // The window system ignores requested window positions on Wayland; the model keeps its own values there.
 bool PositionsHonoured() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -56,7 +61,9 @@ FormWindow::FormWindow(Form& form)
         client_->setAutoFillBackground(true);
     }
     if (!form.Icon().empty()) setWindowIcon(QIcon(PicturePath(form.Icon())));
-    setWindowTitle(ToQt(form.Caption()));
+    setWindowTitle(TitleOf(form));
+    // The menus' texts in the controls' default font; each control then sets its own.
+    setFont(ToQFont(Font{}));
     CreateMenus();
     CreateControls();
     ApplyFormGeometry();
@@ -120,7 +127,7 @@ void FormWindow::ControlChanged(Control& control, Property property) {
 
 void FormWindow::FormChanged(Property property) {
     ApplyingModel([&] {
-        if (property == Property::Caption) setWindowTitle(ToQt(form_.Caption()));
+        if (property == Property::Caption) setWindowTitle(TitleOf(form_));
         if (property == Property::Geometry) ApplyFormGeometry();
     });
 }
@@ -207,6 +214,7 @@ void FormWindow::AddMenuEntries(Menu* parent, QWidget* into) {
         QAction* action = nullptr;
         if (hasEntries) {
             auto* submenu = new QMenu(ToQt(menu->Caption()), into);
+            submenu->setAttribute(Qt::WA_WindowPropagation);
             submenu->setObjectName(ToQt(menu->FullName()));
             action = submenu->menuAction();
             AddMenuEntries(menu, submenu);

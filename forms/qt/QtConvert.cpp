@@ -1,6 +1,5 @@
 #include "forms/qt/QtConvert.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -77,9 +76,16 @@ QColor ToQColor(Color color, const QPalette& palette) {
 QFont ToQFont(const Font& font) {
     const QString family = ToQt(font.name);
     const bool windowsSans = family == QLatin1String("Arial") || family == QLatin1String("MS Sans Serif");
-    // Any other family the desktop lacks is left to the font system's own substitutes.
-    QFont qfont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (!windowsSans) qfont.setFamily(family);
+    // The windows were laid out for the Windows sans-serif fonts; Liberation Sans (and Arimo, its
+    // successor) has their character widths, so texts fill their controls as designed. Any other family
+    // the desktop lacks is left to the font system's own substitutes.
+    QFont qfont;
+    if (windowsSans)
+        qfont.setFamilies(
+            {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    else
+        qfont.setFamily(family);
+    qfont.setStyleHint(QFont::SansSerif);
     qfont.setPointSizeF(font.points);
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);

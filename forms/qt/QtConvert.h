@@ -27,7 +27,7 @@ QRect PixelRect(const Control& control);
 
 // The colour a model colour names, resolving the desktop's own colours; invalid for kDefaultColor.
 QColor ToQColor(Color color, const QPalette& palette);
-// Arial and MS Sans Serif are the desktop's sans-serif font, at the size given.
+// Arial and MS Sans Serif are drawn with Liberation Sans, which has their widths, at the size given.
 QFont ToQFont(const Font& font);
 
 }  // namespace forms::qtview

@@ -1,6 +1,6 @@
 // What crosses from the model to Qt: lengths, colours and fonts.
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -41,8 +41,8 @@ TEST_F(QtConvertTest, ModelColoursNameFixedOrDesktopColours) {
     }
 }
 
-TEST_F(QtConvertTest, WindowsSansFontsBecomeTheDesktopsSansSerif) {
-    const QString desktopSans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+// The layout's texts fit only in a font of the widths it was made for; scripts/setup installs it.
+TEST_F(QtConvertTest, WindowsSansFontsAreDrawnWithAFontOfTheirWidths) {
     struct Case {
         const char* why;
         forms::Font font;
@@ -54,7 +54,7 @@ TEST_F(QtConvertTest, WindowsSansFontsBecomeTheDesktopsSansSerif) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         const QFont font = forms::qtview::ToQFont(c.font);
-        EXPECT_EQ(font.family(), desktopSans);
+        EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
         EXPECT_DOUBLE_EQ(font.pointSizeF(), c.font.points);
         EXPECT_EQ(font.bold(), c.font.bold);
         EXPECT_EQ(font.italic(), c.font.italic);
