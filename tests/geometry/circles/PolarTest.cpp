@@ -227,6 +227,13 @@ TEST_F(frmPolarTest, AValueBeyondTheArithmeticIsNoSolution) {
     }
 }
 
+TEST_F(frmPolarTest, AHugePointWithAFiniteRadiusIsAnswered) {
+    const std::string huge = "1" + std::string(200, '0');
+    auto& f = Calculate(kRectangularToPolar, {"0", "0", huge.c_str(), "0"});
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(f.txtPolarAns.Text().substr(0, 30), "Radius=  1E+200\r\nAngle DD= 0.0");
+}
+
 TEST_F(frmPolarTest, ModeRelabelsAndClearAllResetsThePresentPosition) {
     auto& f = TheForm<frmPolar>();
     EXPECT_EQ(f.Label1214.Caption(), "Distance");
