@@ -130,9 +130,10 @@ const PolarCase kToPolar[] = {
      "Radius=  5",
      "Angle DD= 53.130102",
      "[ Angle DD= -306.869898 ]"},
-    {"the radius is the square root of dx squared plus dy squared, as the two-point distance has it",
+    {"3.00003 by 4.00004 is 5.00005 to the last digit, a half that goes to the even 5, as the two-point "
+     "distance has it",
      {"0", "0", "3.00003", "4.00004"},
-     "Radius=  5.0001",
+     "Radius=  5",
      "Angle DD= 53.130102",
      "[ Angle DD= -306.869898 ]"},
     {"a point a hair off the Y axis keeps its whole radius",
