@@ -8,12 +8,12 @@
 
 frmDrillTip::frmDrillTip() : Form("frmDrillTip") {
     SetCaption("Drill Tip Compensation");
-    SetClientSize(4320, 2580);
+    SetClientSize(4320, 2640);
     PlaceEntryRows({{Label1, txtDrillDiam, "Drill Diameter"},
                     {Label2, txtDrillAngle, "Included Angle"},
                     {Label3, txtDrillFlat, "Drill Tip Flat Diam."}});
     txtDrillCompAns.Move(240, 1560, 3840, 285);
-    PlaceButtonRow({{Command1, "Calculate"}, {Command2, "Clear All"}, {Command3, "Image"}}, 1980, 3840);
+    PlaceButtonRow({{Command1, "Calculate"}, {Command2, "Clear All"}, {Command3, "Image"}}, 2040, 3840);
 
     Command1.OnClick([this] { Command1_Click(); });
     Command2.OnClick([this] { Command2_Click(); });
