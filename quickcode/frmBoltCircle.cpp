@@ -4,7 +4,7 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/WindowOps.h"
-#include "quickcode/HoleListAnswer.h"
+#include "quickcode/HoleListWindow.h"
 #include "quickcode/HoleLists.h"
 
 namespace {
@@ -48,40 +48,15 @@ std::string FirstFault(const frmBoltCircle& f) {
 
 frmBoltCircle::frmBoltCircle() : Form("frmBoltCircle") {
     SetCaption("Bolt Circle");
-    SetClientSize(4560, 7080);
-
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const char* text;
-    } rows[] = {{Label1, Text1, "Diameter"},
-                {Label2, Text2, "# of Holes"},
-                {Label3, Text3, "X Coordinate"},
-                {Label4, Text4, "Y Coordinate"},
-                {Label5, Text5, "Start Angle"}};
-    int top = 300;
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(240, top + 30, 1560, 255);
-        row.box.Move(1920, top, 2400, 285);
-        top += 420;
-    }
-
     chkDMSbc.SetCaption("Entering DMS");
-    chkDMSbc.Move(1560, 2400, 2760, 285);
     chkNoNumbers.SetCaption("Do not add number count");
-    chkNoNumbers.Move(1560, 2760, 2760, 285);
-
-    Command1.SetCaption("Calculate");
-    Command1.Move(240, 3240, 1215, 375);
-    Command2.SetCaption("Clear All");
-    Command2.Move(1672, 3240, 1215, 375);
-    Command3.SetCaption("Help");
-    Command3.Move(3105, 3240, 1215, 375);
-
-    Text7.SetMultiLine(true, forms::ScrollBars::Vertical);
-    Text7.Move(240, 3780, 4080, 3060);
+    LayOutHoleListWindow(*this,
+                         {{Label1, Text1, "Diameter"},
+                          {Label2, Text2, "# of Holes"},
+                          {Label3, Text3, "X Coordinate"},
+                          {Label4, Text4, "Y Coordinate"},
+                          {Label5, Text5, "Start Angle"}},
+                         {&chkDMSbc, &chkNoNumbers}, Command1, Command2, Command3, Text7);
     forms::PlaceRaisedFrame(*this, Line1, Line2, Line3, Line4);
 
     Command1.OnClick([this] { Command1_Click(); });

@@ -3,7 +3,7 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/WindowOps.h"
-#include "quickcode/HoleListAnswer.h"
+#include "quickcode/HoleListWindow.h"
 #include "quickcode/HoleLists.h"
 
 namespace {
@@ -28,39 +28,15 @@ std::string FirstFault(const frmGrid& f) {
 
 frmGrid::frmGrid() : Form("frmGrid") {
     SetCaption("Grid Hole Pattern");
-    SetClientSize(4560, 7500);
-
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const char* text;
-    } rows[] = {{Label1, txtX, "X Start"},
-                {Label2, txtY, "Y Start"},
-                {Label3, txtHx, "# of Holes X"},
-                {Label4, txtHy, "# of Holes Y"},
-                {Label5, txtXstep, "X Step Distance"},
-                {Label6, txtYstep, "Y Step Distance"}};
-    int top = 300;
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(240, top + 30, 1560, 255);
-        row.box.Move(1920, top, 2400, 285);
-        top += 420;
-    }
-
     chkNoNumbers.SetCaption("Do not add number count");
-    chkNoNumbers.Move(1560, 2820, 2760, 285);
-
-    Command1.SetCaption("Calculate");
-    Command1.Move(240, 3300, 1215, 375);
-    Command2.SetCaption("Clear All");
-    Command2.Move(1672, 3300, 1215, 375);
-    Command3.SetCaption("Help");
-    Command3.Move(3105, 3300, 1215, 375);
-
-    txtGridAns.SetMultiLine(true, forms::ScrollBars::Vertical);
-    txtGridAns.Move(240, 3840, 4080, 3420);
+    LayOutHoleListWindow(*this,
+                         {{Label1, txtX, "X Start"},
+                          {Label2, txtY, "Y Start"},
+                          {Label3, txtHx, "# of Holes X"},
+                          {Label4, txtHy, "# of Holes Y"},
+                          {Label5, txtXstep, "X Step Distance"},
+                          {Label6, txtYstep, "Y Step Distance"}},
+                         {&chkNoNumbers}, Command1, Command2, Command3, txtGridAns);
     forms::PlaceRaisedFrame(*this, Line1, Line2, Line3, Line4);
 
     Command1.OnClick([this] { Command1_Click(); });
