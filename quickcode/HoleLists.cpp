@@ -34,7 +34,7 @@ bool AppendHole(std::string& list, int hole, double x, double y, std::int16_t no
     return true;
 }
 
-// Room for the longest line of an ordinary pattern, so a long list is built without re-copying.
+// Room for that many lines of ordinary length, so a long list grows without being copied again.
 void ReserveLines(std::string& list, int lines) {
     constexpr std::size_t kTypicalLineLength = 32;
     list.reserve(static_cast<std::size_t>(std::max(lines, 0)) * kTypicalLineLength);
