@@ -15,11 +15,6 @@ const std::string kPolygonThree = "Error, Please fill three data fields with val
 const std::string kPolygonSides = "Error, Number of sides data must be entered.";
 const std::string kLegTooLong = "Error, Invalid input.";
 
-// Doubling by adding the value to itself, which doubles it exactly.
-Num Twice(Num x) {
-    return x + x;
-}
-
 // Heron's formula from the three sides; sides that close no triangle leave a negative radicand.
 ShapeOutcome Triangle(const ShapeInputs& in) {
     const Num a = in.T(1), b = in.T(2), c = in.T(3);
@@ -41,10 +36,11 @@ ShapeOutcome CircularSector(const ShapeInputs& in) {
     if (n < 2) return MessageAnswerEmptied(kFillTwoFields);
     const Num l = in.T(1), r = in.T(2), angle = in.T(3), area = in.T(4);
     const auto filled = [&](int first, int second) { return in.NonEmpty(first) && in.NonEmpty(second); };
-    if (filled(1, 2))
+    if (filled(1, 2)) {
         return UnlessZero(l, r, [&] {
             return Answer({{"Angle= ", l * 57.296 / r}, {"Area= ", l * r * 0.5}});
         });
+    }
     if (filled(3, 4)) return MessageAnswerEmptied(kSectorAngleAndArea);
     if (filled(2, 3)) {
         return UnlessZero(r, angle, [&] {

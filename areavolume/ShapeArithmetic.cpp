@@ -28,6 +28,10 @@ bool operator<(Num a, Num b) {
     return a.Value() < b.Value();
 }
 
+Num Twice(Num x) {
+    return x + x;
+}
+
 Num Sq(Num x) {
     return Square(x.Value());
 }

@@ -28,6 +28,8 @@ Num operator*(Num a, Num b);
 Num operator/(Num a, Num b);
 bool operator<(Num a, Num b);
 
+// The value added to itself, which doubles it exactly.
+Num Twice(Num x);
 // Square of the shared services, then checked.
 Num Sq(Num x);
 Num Sqrt(Num x);

@@ -12,10 +12,6 @@ const std::string kSegmentPairs = "Error, Please fill only Radius and Height, or
 const std::string kZoneFields = "Error, Please only fill data fields #1 & #2 & #3 OR #3 & #4.";
 const std::string kZoneWrongFields = "Error, wrong data fields filled.";
 
-Num Twice(Num x) {
-    return x + x;
-}
-
 // The chord of a sphere of radius r cut at the height h: 4 * h * (2 * r - h) under the root, which is
 // negative for a negative height.
 Num ChordOfSphere(Num r, Num h) {
