@@ -24,8 +24,9 @@ PolarPosition RectangularToPolar(double presentX, double presentY, double pointX
     const double dy = pointY - presentY;
     if (dx == 0 && dy == 0) return {0, 0, 0};
     // The length straight from both offsets, worked as the two-point distance works it: dividing dx by
-    // the cosine of a direction near the Y axis would lose the last places.
-    const double radius = std::sqrt(dx * dx + dy * dy);
+    // the cosine of a direction near the Y axis would lose the last places, and squaring an offset near
+    // 1E+200 would overflow although the length itself is finite.
+    const double radius = std::hypot(dx, dy);
     const double base = BaseAngle(dx, dy);
     if (dy < 0) return {radius, base - 180, base + 180};
     return {radius, base, base - 360};

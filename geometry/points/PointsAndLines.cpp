@@ -28,7 +28,8 @@ std::string Refuse(const char* message) {
 std::string CalcDistTwoPoints(double x1, double x2, double y1, double y2) {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    const double d = std::sqrt(dx * dx + dy * dy);
+    // hypot: squaring an offset near 1E+200 would overflow although the distance is finite.
+    const double d = std::hypot(dx, dy);
     if (!std::isfinite(d)) return Refuse(kNoSolutionMessage);
     return "Distance= " + RoundedText(d, gDecPlace);
 }

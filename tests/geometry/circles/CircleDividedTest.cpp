@@ -117,6 +117,19 @@ TEST_F(frmCirDividedTest, ListsTheLargestCountInFull) {
     EXPECT_EQ(lines.back().substr(0, 25), " 32766]  359.989013 || 35");
 }
 
+// Beyond 1E15 degrees the positions cannot be told apart, nor their minutes written.
+TEST_F(frmCirDividedTest, AStartTooLargeForItsMinutesIsNoSolution) {
+    for (const char* start : {"5.5e307", "1e15", "-1e15"}) {
+        SCOPED_TRACE(start);
+        boxes.ClearShown();
+        auto& f = Calculate(start, "4");
+        EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
+        EXPECT_EQ(f.txtCirDivAns.Text(), "");
+    }
+    const std::vector<std::string> lines = Lines(Calculate("999999999999000", "2").txtCirDivAns.Text());
+    EXPECT_EQ(lines.back(), " 2]  999999999999180.000000 ||  999999999999180\xB0  0'  0\"");
+}
+
 struct RefusedCase {
     const char* why;
     const char* start;

@@ -130,9 +130,10 @@ const PolarCase kToPolar[] = {
      "Radius=  5",
      "Angle DD= 53.130102",
      "[ Angle DD= -306.869898 ]"},
-    {"the radius is the square root of dx squared plus dy squared, as the two-point distance has it",
+    {"3.00003 by 4.00004 is 5.00005 to the last digit, a half that goes to the even 5, as the two-point "
+     "distance has it",
      {"0", "0", "3.00003", "4.00004"},
-     "Radius=  5.0001",
+     "Radius=  5",
      "Angle DD= 53.130102",
      "[ Angle DD= -306.869898 ]"},
     {"a point a hair off the Y axis keeps its whole radius",
@@ -225,6 +226,13 @@ TEST_F(frmPolarTest, AValueBeyondTheArithmeticIsNoSolution) {
         EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
         EXPECT_EQ(f.txtPolarAns.Text(), "");
     }
+}
+
+TEST_F(frmPolarTest, AHugePointWithAFiniteRadiusIsAnswered) {
+    const std::string huge = "1" + std::string(200, '0');
+    auto& f = Calculate(kRectangularToPolar, {"0", "0", huge.c_str(), "0"});
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(f.txtPolarAns.Text().substr(0, 30), "Radius=  1E+200\r\nAngle DD= 0.0");
 }
 
 TEST_F(frmPolarTest, ModeRelabelsAndClearAllResetsThePresentPosition) {

@@ -71,12 +71,17 @@ TEST_F(PointsAndLinesTest, DistanceIsRoundedToTheDecimalPlaces) {
         {"two equal points", "2.5", "-1", "2.5", "-1", "Distance=  0"},
         {"X and Y of both points are told apart", "1", "2", "4", "6", "Distance=  5"},
         {"a box holding only . or - reads as 0", ".", "-", "3", "4", "Distance=  5"},
+        {"3.00003 by 4.00004 is 5.00005, a half that goes to the even 5", "0", "0", "3.00003", "4.00004",
+         "Distance=  5"},
         {"below one unit", "0", "0", ".3", ".4", "Distance=  .5"},
     };
     for (const TwoPointCase& c : kCases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(Distance(c.x1, c.y1, c.x2, c.y2), c.answer);
     }
+    // An offset near 1E+200 squares beyond the double range; the distance itself does not.
+    const std::string huge = "1" + std::string(200, '0');
+    EXPECT_EQ(Distance("0", "0", huge.c_str(), "0"), "Distance=  1E+200");
     gDecPlace = 2;
     EXPECT_EQ(Distance("0", "0", "1", "1"), "Distance=  1.41");
     EXPECT_TRUE(boxes.Shown().empty());
