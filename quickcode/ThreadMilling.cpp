@@ -129,8 +129,7 @@ bool StaysInRange(const ThreadMillBoxes& boxes, const Sizes& s) {
     const double quarter = s.pitch * 90 / 360;
     return AllFinite({Value(boxes.xPos), Value(boxes.yPos), Value(boxes.zStart), Value(boxes.feed), quarter,
                       s.tool + s.major, s.major / 2 + s.tool, s.pitch + s.pitch - s.depth + quarter,
-                      PercentOf(s.major, 90) - s.tool, s.major - s.tool, PercentOf(s.major, 5),
-                      s.depth / s.pitch});
+                      PercentOf(s.major, 90) - s.tool, s.major - s.tool, PercentOf(s.major, 5)});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "quickcode/BlockNumbers.h"
 #include "quickcode/LatheDrilling.h"
 #include "quickcode/ProgramText.h"
+#include "quickcode/ProgramWindowLayout.h"
 
 namespace {
 
@@ -46,36 +47,25 @@ frmLatheDrill::frmLatheDrill() : Form("frmLatheDrill") {
         forms::Label& caption;
         forms::TextBox& box;
         const char* text;
-        int left, top;
-    } rows[] = {{Label2(0), fldx_start, "X Start", 120, 240},
-                {Label2(1), fldz_start, "Z Start", 120, 660},
-                {Label2(2), fldz_depth, "Z Depth", 120, 1080},
-                {Label1(0), fldq_peck, "Q Peck", 2580, 240},
-                {Label1(1), fldr_plane, "R Plane", 2580, 660},
-                {Label1(2), fld_feedrate, "Feedrate", 2580, 1080},
-                {Label1(3), fld_chipclearance, "Chip Clear", 120, 1500}};
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(row.left, row.top + 30, 1020, 255);
-        row.box.Move(row.left + 1140, row.top, 1260, 285);
-    }
+        int column, row;
+    } rows[] = {{Label2(0), fldx_start, "X Start", kLeftColumn, 0},
+                {Label2(1), fldz_start, "Z Start", kLeftColumn, 1},
+                {Label2(2), fldz_depth, "Z Depth", kLeftColumn, 2},
+                {Label1(3), fld_chipclearance, "Chip Clear", kLeftColumn, 3},
+                {Label1(0), fldq_peck, "Q Peck", kRightColumn, 0},
+                {Label1(1), fldr_plane, "R Plane", kRightColumn, 1},
+                {Label1(2), fld_feedrate, "Feedrate", kRightColumn, 2},
+                {Label1189, fldPer_peck, "% Peck", kLeftColumn, 4},
+                {Label1186, fldMinPeck, "Min. Peck", kRightColumn, 4}};
+    for (const auto& row : rows)
+        PlaceCaptionedBox(row.caption, row.box, row.text, row.column, RowTop(row.row));
     popDrillType.AddItem("Chip Break");
     popDrillType.AddItem("Deep Hole");
     popDrillType.AddItem("% Peck D.H.");
-    popDrillType.Move(3720, 1485, 1260, 315);
-
-    Label1189.SetCaption("% Peck");
-    Label1189.SetAlignment(forms::Alignment::Right);
-    Label1189.Move(120, 1950, 1020, 255);
-    fldPer_peck.Move(1260, 1920, 1260, 285);
-    Label1186.SetCaption("Min. Peck");
-    Label1186.SetAlignment(forms::Alignment::Right);
-    Label1186.Move(2580, 1950, 1020, 255);
-    fldMinPeck.Move(3720, 1920, 1260, 285);
+    popDrillType.Move(3360, RowTop(3), 1620, 315);
 
     fld_lathe_drill_ans.SetMultiLine(true, forms::ScrollBars::Vertical);
-    fld_lathe_drill_ans.Move(180, 2400, 4800, 3180);
+    fld_lathe_drill_ans.Move(180, RowTop(5) + 60, 4800, 3180);
 
     Command2.SetCaption("Clear All");
     Command2.Move(300, 5760, 1335, 375);

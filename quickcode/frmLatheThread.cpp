@@ -7,6 +7,7 @@
 #include "quickcode/BlockNumbers.h"
 #include "quickcode/LatheThreading.h"
 #include "quickcode/ProgramText.h"
+#include "quickcode/ProgramWindowLayout.h"
 
 namespace {
 
@@ -41,35 +42,36 @@ frmLatheThread::frmLatheThread() : Form("frmLatheThread") {
         forms::Label& caption;
         forms::TextBox& box;
         const char* text;
-        int left, top;
-    } rows[] = {
-        {Label1(0), fldLT_Major, "Major", 120, 240},     {Label2(1), fldLT_tpu, "TPU", 2580, 240},
-        {Label1(1), fldLT_xstart, "X Start", 120, 660},  {Label2(0), fldLT_zdist, "Z End", 2580, 660},
-        {Label1(2), fldLT_zstart, "Z Start", 120, 1080}, {Label1228, fld_passes, "Passes", 2580, 1500},
-        {Label1221, Field1222, "SDT", 2580, 1920}};
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(row.left, row.top + 30, 1020, 255);
-        row.box.Move(row.left + 1140, row.top, 1260, 285);
-    }
+        int column, row;
+    } rows[] = {{Label1(0), fldLT_Major, "Major", kLeftColumn, 0},
+                {Label1(1), fldLT_xstart, "X Start", kLeftColumn, 1},
+                {Label1(2), fldLT_zstart, "Z Start", kLeftColumn, 2},
+                {Label2(1), fldLT_tpu, "TPU", kRightColumn, 0},
+                {Label2(0), fldLT_zdist, "Z End", kRightColumn, 1},
+                {Label1228, fld_passes, "Passes", kRightColumn, 3},
+                {Label1221, Field1222, "SDT", kRightColumn, 4}};
+    for (const auto& row : rows)
+        PlaceCaptionedBox(row.caption, row.box, row.text, row.column, RowTop(row.row));
     const struct {
         forms::ComboBox& list;
         const char* first;
         const char* second;
-        int left, top;
-    } lists[] = {{popThdUnits, "Inch ", "Metric", 3720, 1065},
-                 {popPasses, "Auto Passes", "Manual Passes", 1260, 1485},
-                 {popSDT, "Auto SDT", "Manual SDT", 1260, 1905},
-                 {popMcode, "M24", "M23", 1260, 2325}};
+        int left, top, width;
+    } lists[] = {{popThdUnits, "Inch ", "Metric", kRightColumn + kBoxOffset, RowTop(2), 1260},
+                 {popPasses, "Auto Passes", "Manual Passes", 1140, RowTop(3), 1680},
+                 {popSDT, "Auto SDT", "Manual SDT", 1140, RowTop(4), 1680},
+                 {popMcode, "M24", "M23", kLeftColumn + kBoxOffset, RowTop(5), 1260}};
     for (const auto& row : lists) {
         row.list.AddItem(row.first);
         row.list.AddItem(row.second);
-        row.list.Move(row.left, row.top, 1260, 315);
+        row.list.Move(row.left, row.top, row.width, 315);
     }
+    // The passes and SDT boxes sit beside their lists, which need the room for their entries.
+    Label1228.Move(2880, RowTop(3) + 30, 720, 255);
+    Label1221.Move(2880, RowTop(4) + 30, 720, 255);
 
     fldLT_Ans.SetMultiLine(true, forms::ScrollBars::Vertical);
-    fldLT_Ans.Move(180, 2820, 4800, 3180);
+    fldLT_Ans.Move(180, RowTop(6) + 60, 4800, 3180);
 
     Command2.SetCaption("Clear All");
     Command2.Move(300, 6180, 1335, 375);

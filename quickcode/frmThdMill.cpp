@@ -5,6 +5,7 @@
 
 #include "common/Messages.h"
 #include "common/WindowOps.h"
+#include "quickcode/ProgramWindowLayout.h"
 #include "quickcode/ThreadMilling.h"
 
 namespace {
@@ -37,32 +38,24 @@ frmThdMill::frmThdMill() : Form("frmThdMill") {
                 {Label3, fld_TM_Depth, "Depth"},      {Label4, fld_TM_ZStart, "Z Start"},
                 {Label5, fld_TM_Major, "Major Dia."}, {Label6, fld_TM_ToolDia, "Tool Dia."},
                 {Label7, fld_TM_Pitch, "Pitch"},      {Label8, fld_TM_Feed, "Feed"}};
-    for (int i = 0; i < 8; ++i) {
-        const int left = i < 4 ? 120 : 2580, top = 240 + (i % 4) * 420;
-        rows[i].caption.SetCaption(rows[i].text);
-        rows[i].caption.SetAlignment(forms::Alignment::Right);
-        rows[i].caption.Move(left, top + 30, 1020, 255);
-        rows[i].box.Move(left + 1140, top, 1260, 285);
-    }
+    for (int i = 0; i < 8; ++i)
+        PlaceCaptionedBox(rows[i].caption, rows[i].box, rows[i].text, i < 4 ? kLeftColumn : kRightColumn,
+                          RowTop(i % 4));
 
-    Label9.SetCaption("Tool");
-    Label9.SetAlignment(forms::Alignment::Right);
-    Label9.Move(120, 2010, 1020, 255);
+    PlaceCaption(Label9, "Tool", kLeftColumn, RowTop(4));
     popTM_Tool.AddItem("Hob-Mill");
     popTM_Tool.AddItem("Single Pt.");
-    popTM_Tool.Move(1260, 1980, 1260, 315);
-    Label10.SetCaption("Thread");
-    Label10.SetAlignment(forms::Alignment::Right);
-    Label10.Move(2580, 2010, 1020, 255);
+    popTM_Tool.Move(kLeftColumn + kBoxOffset, RowTop(4), 1260, 315);
+    PlaceCaption(Label10, "Thread", kRightColumn, RowTop(4));
     popTM_Thread.AddItem("Ext.");
     popTM_Thread.AddItem("Int.");
-    popTM_Thread.Move(3720, 1980, 1260, 315);
+    popTM_Thread.Move(kRightColumn + kBoxOffset, RowTop(4), 1260, 315);
     Checkbox1208.SetCaption("Use \"N\" numbers");
     Checkbox1208.SetValue(1);
-    Checkbox1208.Move(1260, 2430, 2400, 285);
+    Checkbox1208.Move(kLeftColumn + kBoxOffset, RowTop(5), 2400, 285);
 
     fld_TM_Answer.SetMultiLine(true, forms::ScrollBars::Both);
-    fld_TM_Answer.Move(180, 2850, 4800, 2640);
+    fld_TM_Answer.Move(180, RowTop(6), 4800, 2760);
 
     Command2.SetCaption("Clear All");
     Command2.Move(1140, 5640, 1335, 375);
