@@ -104,35 +104,36 @@ void frmLatheDrill::popDrillType_Click() {
     fldPer_peck.SetText("");
 }
 
+bool frmLatheDrill::Refuse(const std::string& message) {
+    ShowProgramMessage(message);
+    fld_lathe_drill_ans.SetText("");
+    return false;
+}
+
 // The checks in the shop's order; corrections written into the boxes stay when a later check refuses.
 bool frmLatheDrill::CheckInputs() {
-    auto refuse = [this](const std::string& message) {
-        ShowProgramMessage(message);
-        fld_lathe_drill_ans.SetText("");
-        return false;
-    };
-    if (IsNumericInput(fldx_start.Text()) != 1) return refuse(kInvalidXStart);
-    if (IsNumericInput(fld_chipclearance.Text()) != 1) return refuse(kInvalidChipClear);
-    if (IsNumericInput(fldz_start.Text()) != 1) return refuse(kInvalidZStart);
+    if (IsNumericInput(fldx_start.Text()) != 1) return Refuse(kInvalidXStart);
+    if (IsNumericInput(fld_chipclearance.Text()) != 1) return Refuse(kInvalidChipClear);
+    if (IsNumericInput(fldz_start.Text()) != 1) return Refuse(kInvalidZStart);
     for (forms::TextBox* box : {&fldx_start, &fld_chipclearance, &fldz_start})
         if (box->Text().empty()) box->SetText("0");
     for (forms::TextBox* box :
          {&fldq_peck, &fld_feedrate, &fldMinPeck, &fldz_depth, &fldPer_peck, &fld_chipclearance, &fldr_plane})
         box->SetText(PositiveText(box->Text()));
 
-    if (Value(fldr_plane) == 0) return refuse(kZeroRPlane);
-    if (Value(fldz_depth) == 0) return refuse(kZeroDepth);
-    if (Value(fldq_peck) == 0) return refuse(kZeroPeck);
-    if (WrittenAsZero(Value(fld_feedrate), kLatheDigits)) return refuse(kZeroFeed);
+    if (Value(fldr_plane) == 0) return Refuse(kZeroRPlane);
+    if (Value(fldz_depth) == 0) return Refuse(kZeroDepth);
+    if (Value(fldq_peck) == 0) return Refuse(kZeroPeck);
+    if (WrittenAsZero(Value(fld_feedrate), kLatheDigits)) return Refuse(kZeroFeed);
     // Every retract would come back onto the bottom of the last peck.
-    if (Value(fld_chipclearance) == 0) return refuse(kZeroChipClear);
+    if (Value(fld_chipclearance) == 0) return Refuse(kZeroChipClear);
 
     const int type = popDrillType.ListIndex();
-    if (type != kChipBreak && type != kDeepHole && type != kPercentPeck) return refuse(kChooseEntry);
+    if (type != kChipBreak && type != kDeepHole && type != kPercentPeck) return Refuse(kChooseEntry);
     if (type == kPercentPeck) {
-        if (Value(fldMinPeck) == 0) return refuse(kZeroMinPeck);
-        if (Value(fldPer_peck) < kLeastPercent) return refuse(kPercentTooSmall);
-        if (Value(fldq_peck) < Value(fldMinPeck)) return refuse(kMinAboveQ);
+        if (Value(fldMinPeck) == 0) return Refuse(kZeroMinPeck);
+        if (Value(fldPer_peck) < kLeastPercent) return Refuse(kPercentTooSmall);
+        if (Value(fldq_peck) < Value(fldMinPeck)) return Refuse(kMinAboveQ);
         if (Value(fldMinPeck) < kSmallestUsualPeck &&
             ShowMessageBox(kSmallMinPeck, kYesNo, kVerification) == kNo) {
             fld_lathe_drill_ans.SetText("");
@@ -152,13 +153,11 @@ void frmLatheDrill::Command1_Click() {
                                 Value(fldr_plane), Value(fldPer_peck),       Value(fldMinPeck)};
     const auto type = static_cast<DrillType>(popDrillType.ListIndex());
     if (!LatheDrillInRange(input)) {
-        ShowProgramMessage(kNoSolution);
-        fld_lathe_drill_ans.SetText("");
+        Refuse(kNoSolution);
         return;
     }
     if (!LatheDrillFitsBlockNumbers(input, type)) {
-        ShowProgramMessage(kTooManyPecks);
-        fld_lathe_drill_ans.SetText("");
+        Refuse(kTooManyPecks);
         return;
     }
     drilling_ = true;

@@ -38,6 +38,7 @@ class frmLatheDrill : public forms::Form {
     void Command3_Click();
 
   private:
+    bool Refuse(const std::string& message);
     bool CheckInputs();
     void ShowPercentPeck(bool shown);
     // Set while the program is being written: the buttons wait for it to end.

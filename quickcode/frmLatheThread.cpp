@@ -112,23 +112,24 @@ void frmLatheThread::popSDT_Click() {
     Field1222.SetVisible(manual);
 }
 
+bool frmLatheThread::Refuse(const std::string& message) {
+    ShowProgramMessage(message);
+    fldLT_Ans.SetText("");
+    return false;
+}
+
 // The checks in the shop's order; corrections written into the boxes stay when a later check refuses.
 bool frmLatheThread::CheckInputs() {
-    auto refuse = [this](const std::string& message) {
-        ShowProgramMessage(message);
-        fldLT_Ans.SetText("");
-        return false;
-    };
     // A typed unit would read millimetres as inches, a typed SDT mode cut the whole depth in one pass,
     // a typed M code go into the program unchecked.
     for (const forms::ComboBox* list : {&popThdUnits, &popMcode, &popSDT, &popPasses})
-        if (list->ListIndex() < 0) return refuse(kChooseEntry);
+        if (list->ListIndex() < 0) return Refuse(kChooseEntry);
     if (popSDT.ListIndex() == kManualSdt && Value(Field1222) == 0) {
         fldLT_Ans.SetText("");
         ShowProgramMessage(kZeroSdt);
         return false;
     }
-    if (Value(fldLT_Major) == 0) return refuse(kZeroMajor);
+    if (Value(fldLT_Major) == 0) return Refuse(kZeroMajor);
     for (forms::TextBox* box : {&fldLT_Major, &fldLT_xstart, &fldLT_tpu})
         box->SetText(PositiveText(box->Text()));
     if (popSDT.ListIndex() == kManualSdt) Field1222.SetText(PositiveText(Field1222.Text()));
@@ -137,19 +138,22 @@ bool frmLatheThread::CheckInputs() {
     // A pitch written as F0.0 cuts no thread: such a TPU is as good as zero.
     if (Value(fldLT_tpu) == 0 ||
         ParseLeadingNumber(ThreadPitchText(ThreadSizeInInches(ReadInput()).pitch)) == 0)
-        return refuse(kZeroTpu);
-    if (IsNumericInput(fldLT_zstart.Text()) != 1) return refuse(kInvalidZStart);
-    if (IsNumericInput(fldLT_zdist.Text()) != 1) return refuse(kInvalidZEnd);
-    if (IsNumericInput(fldLT_xstart.Text()) != 1) return refuse(kInvalidXStart);
-    if (NearlyEqual(Value(fldLT_xstart), Value(fldLT_Major))) return refuse(kStartOnMajor);
+        return Refuse(kZeroTpu);
+    if (IsNumericInput(fldLT_zstart.Text()) != 1) return Refuse(kInvalidZStart);
+    if (IsNumericInput(fldLT_zdist.Text()) != 1) return Refuse(kInvalidZEnd);
+    if (IsNumericInput(fldLT_xstart.Text()) != 1) return Refuse(kInvalidXStart);
+    if (NearlyEqual(Value(fldLT_xstart), Value(fldLT_Major))) return Refuse(kStartOnMajor);
+    return CheckStartAgainstThread();
+}
 
+bool frmLatheThread::CheckStartAgainstThread() {
     // Inside, the G92 return to X Start would cut through the thread; outside, the passes would cross
     // the centreline.
     const ThreadInInches thread = ThreadSizeInInches(ReadInput());
     const double minor = thread.major - 2 * thread.depth, xStart = Value(fldLT_xstart);
     const bool external = thread.major < xStart;
-    if (!external && AtLeast(xStart, minor)) return refuse(kStartNotInsideMinor);
-    if (external && AtMost(minor, 0)) return refuse(kDepthPastCentre);
+    if (!external && AtLeast(xStart, minor)) return Refuse(kStartNotInsideMinor);
+    if (external && AtMost(minor, 0)) return Refuse(kDepthPastCentre);
     return true;
 }
 
@@ -164,8 +168,7 @@ void frmLatheThread::Command1_Click() {
     if (!CheckInputs()) return;
     const LatheThreadOutcome outcome = LatheThreadProgram(ReadInput());
     if (!outcome.fault.empty()) {
-        ShowProgramMessage(outcome.fault);
-        fldLT_Ans.SetText("");
+        Refuse(outcome.fault);
         return;
     }
     fldLT_Ans.SetText(outcome.program);

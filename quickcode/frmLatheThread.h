@@ -42,6 +42,8 @@ class frmLatheThread : public forms::Form {
     void Command3_Click();
 
   private:
+    bool Refuse(const std::string& message);
     bool CheckInputs();
+    bool CheckStartAgainstThread();
     LatheThreadInput ReadInput() const;
 };
