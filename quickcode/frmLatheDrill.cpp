@@ -37,6 +37,12 @@ double Value(const forms::TextBox& box) {
     return ParseLeadingNumber(box.Text());
 }
 
+// A value the program would write as zero drives nothing (a feed of F0.0, pecks of Z0.0): it counts as
+// zero.
+bool ReadsAsZero(const forms::TextBox& box) {
+    return WrittenAsZero(Value(box), kLatheDigits);
+}
+
 }  // namespace
 
 frmLatheDrill::frmLatheDrill() : Form("frmLatheDrill") {
@@ -121,17 +127,17 @@ bool frmLatheDrill::CheckInputs() {
          {&fldq_peck, &fld_feedrate, &fldMinPeck, &fldz_depth, &fldPer_peck, &fld_chipclearance, &fldr_plane})
         box->SetText(PositiveText(box->Text()));
 
-    if (Value(fldr_plane) == 0) return Refuse(kZeroRPlane);
-    if (Value(fldz_depth) == 0) return Refuse(kZeroDepth);
-    if (Value(fldq_peck) == 0) return Refuse(kZeroPeck);
-    if (WrittenAsZero(Value(fld_feedrate), kLatheDigits)) return Refuse(kZeroFeed);
+    if (ReadsAsZero(fldr_plane)) return Refuse(kZeroRPlane);
+    if (ReadsAsZero(fldz_depth)) return Refuse(kZeroDepth);
+    if (ReadsAsZero(fldq_peck)) return Refuse(kZeroPeck);
+    if (ReadsAsZero(fld_feedrate)) return Refuse(kZeroFeed);
     // Every retract would come back onto the bottom of the last peck.
-    if (Value(fld_chipclearance) == 0) return Refuse(kZeroChipClear);
+    if (ReadsAsZero(fld_chipclearance)) return Refuse(kZeroChipClear);
 
     const int type = popDrillType.ListIndex();
     if (type != kChipBreak && type != kDeepHole && type != kPercentPeck) return Refuse(kChooseEntry);
     if (type == kPercentPeck) {
-        if (Value(fldMinPeck) == 0) return Refuse(kZeroMinPeck);
+        if (ReadsAsZero(fldMinPeck)) return Refuse(kZeroMinPeck);
         if (Value(fldPer_peck) < kLeastPercent) return Refuse(kPercentTooSmall);
         if (Value(fldq_peck) < Value(fldMinPeck)) return Refuse(kMinAboveQ);
         if (Value(fldMinPeck) < kSmallestUsualPeck &&
