@@ -51,20 +51,20 @@ frmBallDrop::frmBallDrop() : Form("frmBallDrop") {
     SetCaption("Ball Drop");
     SetClientSize(4560, 5640);
 
-    PlaceLabelledBox(Label1, "Angle", txtAngDrop, 300, 1680, 1680);
+    PlaceLabelledBox(Label1, "Angle", txtAngDrop, 300, 1920, 1440);
     chkDMSbd.SetCaption("DMS");
     chkDMSbd.Move(3480, 300, 840, 285);
-    PlaceLabelledBox(Label2, "Ball Diameter", txtBallDrop, 720, 1680, 2640);
-    PlaceLabelledBox(lblDiaOrDrop, "", txtDropOrDia, 1140, 1680, 2640);
-    PlaceLabelledBox(Label1541, "Thru Hole Dia.", txtThruHole, 1560, 1680, 2640);
-    PlaceLabelledBox(Field4322, "Ball Drop", txtHoleDepth, 1980, 1680, 2640);
+    PlaceLabelledBox(Label2, "Ball Diameter", txtBallDrop, 720, 1920, 2400);
+    PlaceLabelledBox(lblDiaOrDrop, "", txtDropOrDia, 1140, 1920, 2400);
+    PlaceLabelledBox(Label1541, "Thru Hole Dia.", txtThruHole, 1560, 1920, 2400);
+    PlaceLabelledBox(Field4322, "Ball Drop", txtHoleDepth, 1980, 1920, 2400);
 
     Label5.SetCaption("Find-->");
     Label5.SetAlignment(forms::Alignment::Right);
-    Label5.Move(120, 2430, 1440, 255);
+    Label5.Move(120, 2430, 1680, 255);
     for (const char* item : {"S\\C Diameter", "Ball Drop", "Hole Depth", "Chamfer Diameter", "Angle Length"})
         popSelDropOrDia.AddItem(item);
-    popSelDropOrDia.Move(1680, 2400, 2640, 315);
+    popSelDropOrDia.Move(1920, 2400, 2400, 315);
 
     txtDropAns.SetMultiLine(true, forms::ScrollBars::Vertical);
     txtDropAns.SetLocked(true);

@@ -22,7 +22,7 @@ const std::string kCalculating = "Calculating...";
 
 frmFaceToBall::frmFaceToBall() : Form("frmFaceToBall") {
     SetCaption("Two Ball Angle Check");
-    SetClientSize(4560, 4920);
+    SetClientSize(4560, 5100);
 
     Label4.SetCaption("Face to Ball");
     Label4.SetAlignment(forms::Alignment::Center);

@@ -13,23 +13,23 @@ const std::string kCalculating = "Calculating...";
 
 frmMinMaxBall::frmMinMaxBall() : Form("frmMinMaxBall") {
     SetCaption("Min. and Max. Ball Diameters");
-    SetClientSize(4080, 3300);
+    SetClientSize(4200, 3300);
 
-    PlaceLabelledBox(Label1, "Angle", txtAngMinMax, 240, 1680, 2160);
-    PlaceLabelledBox(Label2, "Thru Hole Dia.", txtThruMinMax, 660, 1680, 2160);
-    PlaceLabelledBox(Label3, "Sharp Corner Dia.", txtSCMinMax, 1080, 1680, 2160);
+    PlaceLabelledBox(Label1, "Angle", txtAngMinMax, 240, 1920, 2040);
+    PlaceLabelledBox(Label2, "Thru Hole Dia.", txtThruMinMax, 660, 1920, 2040);
+    PlaceLabelledBox(Label3, "Sharp Corner Dia.", txtSCMinMax, 1080, 1920, 2040);
     chkDMSmin.SetCaption("Entering DMS");
     chkDMSmin.Move(240, 1500, 1455, 285);
-    Field3160.Move(1680, 1530, 2160, 255);
+    Field3160.Move(1920, 1530, 2040, 255);
 
     txtMMans.SetMultiLine(true);
     txtMMans.SetLocked(true);
-    txtMMans.Move(240, 1920, 3600, 615);
+    txtMMans.Move(240, 1920, 3720, 615);
 
     Command1.SetCaption("Calculate");
     Command1.Move(240, 2700, 1275, 375);
     Command2.SetCaption("Clear All");
-    Command2.Move(2565, 2700, 1275, 375);
+    Command2.Move(2685, 2700, 1275, 375);
 
     chkDMSmin.OnClick([this] { chkDMSmin_Click(); });
     Command1.OnClick([this] { Command1_Click(); });
