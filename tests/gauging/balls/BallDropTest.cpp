@@ -81,6 +81,16 @@ struct AnswerCase {
     const char* text;
 };
 
+template <std::size_t N>
+void ExpectAnswers(const AnswerCase (&cases)[N]) {
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const BallAnswer answer = c.calculate();
+        EXPECT_EQ(answer.messages, c.messages);
+        EXPECT_EQ(answer.text, c.text);
+    }
+}
+
 const AnswerCase kAngleLengthCases[] = {
     {"a drop that asks for more than the longest length: the message has four places",
      [] { return BallAngleLength(41, .25, .02, .1, .1); },
@@ -98,12 +108,7 @@ const AnswerCase kAngleLengthCases[] = {
 };
 
 TEST_F(BallDropTest, AngleLength) {
-    for (const AnswerCase& c : kAngleLengthCases) {
-        SCOPED_TRACE(c.why);
-        const BallAnswer answer = c.calculate();
-        EXPECT_EQ(answer.messages, c.messages);
-        EXPECT_EQ(answer.text, c.text);
-    }
+    ExpectAnswers(kAngleLengthCases);
 }
 
 TEST_F(BallDropTest, AngleLengthMessageKeepsFourPlacesAnswerFollowsTheSetting) {
@@ -140,12 +145,7 @@ const AnswerCase kChamferCases[] = {
 };
 
 TEST_F(BallDropTest, ChamferDiameter) {
-    for (const AnswerCase& c : kChamferCases) {
-        SCOPED_TRACE(c.why);
-        const BallAnswer answer = c.calculate();
-        EXPECT_EQ(answer.messages, c.messages);
-        EXPECT_EQ(answer.text, c.text);
-    }
+    ExpectAnswers(kChamferCases);
 }
 
 const AnswerCase kBallSizeCases[] = {
@@ -162,12 +162,7 @@ const AnswerCase kBallSizeCases[] = {
 };
 
 TEST_F(BallDropTest, BallSizes) {
-    for (const AnswerCase& c : kBallSizeCases) {
-        SCOPED_TRACE(c.why);
-        const BallAnswer answer = c.calculate();
-        EXPECT_EQ(answer.messages, c.messages);
-        EXPECT_EQ(answer.text, c.text);
-    }
+    ExpectAnswers(kBallSizeCases);
 }
 
 }  // namespace
