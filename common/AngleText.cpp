@@ -1,5 +1,7 @@
 #include "common/AngleText.h"
 
+#include <cmath>
+
 #include "common/NumberText.h"
 
 namespace {
@@ -13,10 +15,10 @@ char FirstSignificantChar(const std::string& text) {
     return first == std::string::npos ? '\0' : text[first];
 }
 
-// True when the text has no "." or ends with it: the angle is whole degrees.
+// True when the text has no "." or ends with it, or is in exponent form: the angle is whole degrees.
 bool IsWholeDegrees(const std::string& text) {
     const int point = FindText(1, text, ".");
-    return point == 0 || point == TextLength(text);
+    return point == 0 || point == TextLength(text) || text.find_first_of("Ee") != std::string::npos;
 }
 
 std::string WithoutTrailingBlanks(const std::string& text) {
@@ -48,6 +50,10 @@ std::string DMStoDD(const std::string& text) {
         }
     }
     return NumberToText(RoundHalfEven(value, 6));
+}
+
+bool IsWritableAsDMS(double degrees) {
+    return std::fabs(degrees) < 1E15;
 }
 
 std::string DDtoDMS(const std::string& text) {

@@ -64,6 +64,13 @@ TEST(DDtoDMS, WritesDegreesMinutesAndSeconds) {
     }
 }
 
+TEST(DDtoDMS, AnAngleInExponentFormIsWholeDegrees) {
+    EXPECT_EQ(DDtoDMS(" 5.5E+307"), " 5.5E+307\xB0  0'  0\"");
+    EXPECT_EQ(DDtoDMS("-1.5E+20"), "-1.5E+20\xB0  0'  0\"");
+    EXPECT_TRUE(IsWritableAsDMS(999999999999999.9));
+    EXPECT_FALSE(IsWritableAsDMS(1E15));
+}
+
 TEST(DDtoDMS, ReadsBackWhatDMStoDDWrites) {
     EXPECT_EQ(DDtoDMS(DMStoDD("12.3045")), "12\xB0  30'  45\"");
     EXPECT_EQ(DDtoDMS(DMStoDD("-0.3045")), "-0\xB0  30'  45\"");

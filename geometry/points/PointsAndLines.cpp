@@ -1,0 +1,93 @@
+#include "geometry/points/PointsAndLines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "common/Comparisons.h"
+#include "common/DegreeTrig.h"
+#include "common/Messages.h"
+#include "common/NumberText.h"
+#include "common/Settings.h"
+
+namespace {
+
+constexpr const char* kInvalidIntersectionMessage = "Error, Invalid Input.";
+constexpr const char* kInvalidArcPointsMessage = "Error, Invalid input.";
+constexpr const char* kStraightLineMessage = "Error, Straight Line.";
+// Coordinates so large that the arithmetic leaves the range of numbers.
+constexpr const char* kNoSolutionMessage = "Error, No solution for the values entered.";
+
+std::string Refuse(const char* message) {
+    ShowProgramMessage(message);
+    return "";
+}
+
+}  // namespace
+
+std::string CalcDistTwoPoints(double x1, double x2, double y1, double y2) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    // hypot: squaring an offset near 1E+200 would overflow although the distance is finite.
+    const double d = std::hypot(dx, dy);
+    if (!std::isfinite(d)) return Refuse(kNoSolutionMessage);
+    return "Distance= " + RoundedText(d, gDecPlace);
+}
+
+std::string CalcMidTwoPoints(double x1, double y1, double x2, double y2) {
+    const double xm = (x1 + x2) / 2;
+    const double ym = (y1 + y2) / 2;
+    if (!AllFinite({xm, ym})) return Refuse(kNoSolutionMessage);
+    return "X middle= " + RoundedText(xm, gDecPlace) + kNewLine + "Y middle= " + RoundedText(ym, gDecPlace);
+}
+
+std::string CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
+                             double y4) {
+    if (x2 - x1 == 0) return Refuse(kInvalidIntersectionMessage);  // line 1 is vertical
+    if (x4 - x3 == 0) return Refuse(kInvalidIntersectionMessage);  // line 2 is vertical
+    if (y1 == y2 && y3 == y4) return Refuse(kInvalidIntersectionMessage);
+    const double m1 = (y2 - y1) / (x2 - x1);
+    const double m2 = (y4 - y3) / (x4 - x3);
+    const double b1 = y1 - m1 * x1;
+    const double b2 = y3 - m2 * x3;
+    if (NearlyEqual(m1, m2)) return Refuse(kInvalidIntersectionMessage);  // parallel lines
+    const double x = (b2 - b1) / (m1 - m2);
+    // A horizontal second line gives its own Y exactly, free of the first line's rounding.
+    const double y = m2 == 0 ? y3 : m1 * x + b1;
+    if (!AllFinite({m1, m2, b1, b2, x, y})) return Refuse(kNoSolutionMessage);
+    return "Intersection X= " + RoundedText(x, gDecPlace) + kNewLine +
+           "Intersection Y= " + RoundedText(y, gDecPlace);
+}
+
+std::string CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3) {
+    // Both chord slopes are taken from point 1, so a point straight above or below it cannot be used.
+    if (x2 - x1 == 0 || x3 - x1 == 0) return Refuse(kInvalidArcPointsMessage);
+    const double ma = (y2 - y1) / (x2 - x1);
+    const double mb = (y3 - y1) / (x3 - x1);
+    if (NearlyEqual(mb, ma)) return Refuse(kStraightLineMessage);
+    // The centre (h, k) is as far from point 1 as from point 2 (h + ma k = a) and from point 3 (h + mb k =
+    // b).
+    const double a = ((y1 + y2) * (y2 - y1) + (x2 - x1) * (x1 + x2)) / ((x2 - x1) + (x2 - x1));
+    const double b = ((x1 + x3) * (x3 - x1) + (y3 - y1) * (y1 + y3)) / ((x3 - x1) + (x3 - x1));
+    const double k = (b - a) / (mb - ma);
+    const double h = b - k * mb;
+    const double r = std::sqrt(Square(y3 - k) + Square(x3 - h));
+    if (!AllFinite({ma, mb, a, b, k, h, r})) return Refuse(kNoSolutionMessage);
+    return "X Arc Center= " + RoundedText(h, gDecPlace) + kNewLine +
+           "Y Arc Center= " + RoundedText(k, gDecPlace) + kNewLine + "Radius= " + RoundedText(r, gDecPlace);
+}
+
+double ArcTanDeg(double x) {
+    return std::atan(x) * 57.2957795130823;
+}
+
+std::optional<LineIncline> InclineOfLine(double x1, double y1, double x2, double y2) {
+    const double rise = y2 - y1;
+    const double run = x2 - x1;
+    if (!AllFinite({rise, run})) return std::nullopt;
+    // Only a run of 0 is vertical: a short run far from the origin still has its slope.
+    const double slope = run == 0 ? 0 : rise / run;
+    if (run == 0 || !std::isfinite(slope)) return LineIncline{true, 0, 90, rise, rise, run};
+    const double angle = std::fabs(ArcTanDeg(slope));
+    return LineIncline{false, slope, angle, run / CosDeg(angle), rise, run};
+}
