@@ -1,0 +1,65 @@
+#include "gauging/threads/Countersink.h"
+
+#include <cmath>
+
+#include "common/Comparisons.h"
+#include "common/NumberText.h"
+#include "common/Settings.h"
+#include "gauging/threads/PointAngles.h"
+
+namespace {
+
+// The shop's rounded pi and radians per degree.
+constexpr double kRoundedPi = 3.1416;
+constexpr double kRadiansPerDegree = 0.0174533;
+
+double TanOfHalf(double includedAngle) {
+    return std::tan((includedAngle / 2) * kRoundedPi / 180);
+}
+
+CountersinkAnswer Answer(CountersinkBox box, double value, int places) {
+    if (!AllFinite({value})) return {ShopAnswer::Refuse(kNoSolution), box, false};
+    return {{RoundedText(value, places), ""}, box, false};
+}
+
+CountersinkAnswer Refused(const std::string& message, bool askAgain = false) {
+    return {ShopAnswer::Refuse(message), kDepthBox, askAgain};
+}
+
+CountersinkAnswer DepthFrom(double angle, double diameter) {
+    if (diameter == 0 || angle == 0) return Refused(kCountersinkAboveZero);
+    if (HalfAngleTangentIsZero(angle)) return Refused(kNoSolution);
+    return Answer(kDepthBox, (diameter / 2) / TanOfHalf(angle), gDecPlace);
+}
+
+CountersinkAnswer DiameterFrom(double angle, double depth) {
+    if (depth == 0 || angle == 0) return Refused(kCountersinkAboveZero);
+    if (HalfAngleTangentAtPole(angle)) return Refused(kNoSolution);
+    return Answer(kDiameterBox, 2 * (TanOfHalf(angle) * depth), gDecPlace);
+}
+
+// The angle between the top face and a flank is rounded to 4 places before it is doubled: 44.99998
+// becomes 45, so the included angle comes out 90.
+CountersinkAnswer AngleFrom(double diameter, double depth) {
+    if (depth == 0 || diameter == 0) return Refused(kCountersinkAboveZero);
+    const double edgeAngle = RoundHalfEven(std::atan(depth / (diameter / 2)) / kRadiansPerDegree, 4);
+    return Answer(kAngleBox, 180 - 2 * edgeAngle, 1);
+}
+
+}  // namespace
+
+CountersinkAnswer SolveCountersink(const CountersinkEntries& entries) {
+    const bool hasAngle = !entries.angle.empty();
+    const bool hasDiameter = !entries.diameter.empty();
+    const bool hasDepth = !entries.depth.empty();
+    const int filled = int{hasAngle} + int{hasDiameter} + int{hasDepth};
+    if (filled == 3) return Refused(kOnlyTwoFields, true);
+    if (filled < 2) return Refused(kMustFillTwo, true);
+
+    const double angle = ParseLeadingNumber(entries.angle);
+    const double diameter = ParseLeadingNumber(entries.diameter);
+    const double depth = ParseLeadingNumber(entries.depth);
+    if (hasAngle && hasDiameter) return DepthFrom(angle, diameter);
+    if (hasDepth && hasAngle) return DiameterFrom(angle, depth);
+    return AngleFrom(diameter, depth);
+}

@@ -1,0 +1,21 @@
+#include "gauging/threads/DrillTip.h"
+
+#include "common/Comparisons.h"
+#include "common/DegreeTrig.h"
+#include "common/NumberText.h"
+#include "common/Settings.h"
+#include "gauging/threads/PointAngles.h"
+
+// A flat equal to the diameter leaves no point: the compensation is 0.
+ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& angle,
+                                const std::string& flat) {
+    const double d = ParseLeadingNumber(diameter);
+    const double a = ParseLeadingNumber(angle);
+    const double f = ParseLeadingNumber(flat);
+    if (d < f) return ShopAnswer::Refuse(kFlatTooLarge);
+    if (d == 0 || a == 0) return ShopAnswer::Refuse(kDrillAngleAboveZero);
+    if (HalfAngleTangentIsZero(a)) return ShopAnswer::Refuse(kNoSolution);
+    const double compensation = (d / 2) / TanDeg(a / 2) - (f / 2) / TanDeg(a / 2);
+    if (!AllFinite({compensation})) return ShopAnswer::Refuse(kNoSolution);
+    return {"Compensation= " + RoundedText(compensation, gDecPlace), ""};
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The length a drill's conical point adds beyond its tip flat, along the axis from the full diameter
+// down to the flat; the full point length when the flat is empty or 0.
+
+#include <string>
+
+#include "gauging/threads/ShopAnswer.h"
+
+ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& angle,
+                                const std::string& flat);
+
+inline const std::string kFlatTooLarge = "Error, Flat size cannot be greater than the drill diameter.";
+inline const std::string kDrillAngleAboveZero = "Error, Drill and Angle must be greater than zero.";
