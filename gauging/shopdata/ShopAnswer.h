@@ -7,9 +7,9 @@
 
 #include "forms/Control.h"
 
-inline const std::string kNoSolution = "Error, No solution for the values entered.";
+const std::string kNoSolution = "Error, No solution for the values entered.";
 // Stands in the answer box while a calculation that passed its checks runs.
-inline const std::string kCalculating = "Calculating...";
+const std::string kCalculating = "Calculating...";
 
 // Writes the answer into the box; with none, shows the no-solution message and empties the box.
 void WriteAnswer(forms::TextBox& box, const std::optional<std::string>& answer);
