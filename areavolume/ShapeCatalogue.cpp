@@ -1,0 +1,112 @@
+#include "areavolume/ShapeCatalogue.h"
+
+namespace {
+
+constexpr InputRule kCommon = InputRule::Common;
+constexpr InputRule kOwn = InputRule::Own;
+constexpr Family kPlane = Family::Plane;
+constexpr Family kSolid = Family::Solid;
+
+const std::array<ShapeEntry, kShapeCount> kCatalogue = {{
+    {"Acute Angle Triangle", "Acute Angle Triangle", {"Side A", "Side B", "Side C"}, 3, kCommon, kPlane},
+    {"Barrel (arc of circle)",
+     "Barrel (arc of circle)",
+     {"Middle Diameter", "End Diameter", "Height"},
+     3,
+     kCommon,
+     kSolid},
+    {"Barrel (arc of parabola)",
+     "Barrel (arc of parabola)",
+     {"Middle Diameter", "End Diameter", "Height"},
+     3,
+     kCommon,
+     kSolid},
+    {"Circular Ring", "Circular Ring", {"Outside Radius", "Inside Radius"}, 2, kCommon, kPlane},
+    {"Circular Ring Sector",
+     "Circular Ring Sector",
+     {"Outside Radius", "Inside Radius", "Angle"},
+     3,
+     kCommon,
+     kPlane},
+    {"Circular Sector", "Circular Sector", {"Arc Length", "Radius", "Angle", "Area"}, 4, kOwn, kPlane},
+    {"Cone", "Cone", {"Height", "Radius", "Side"}, 3, kOwn, kSolid},
+    {"Cube", "Cube", {"Size of Side"}, 1, kCommon, kSolid},
+    {"Cycloid", "Cycloid", {"Radius of Circle"}, 1, kCommon, kPlane},
+    {"Cylinder", "Cylinder", {"Radius", "Height"}, 2, kCommon, kSolid},
+    {"Ellipse", "Ellipse", {"Minor Axis", "Major Axis"}, 2, kCommon, kPlane},
+    {"Ellipsoid", "Ellipsoid", {"Minor Axis", "Major Axis"}, 2, kCommon, kSolid},
+    {"Frustrum of Cone",
+     "Frustrum of a Cone",
+     {"Height", "Base Diameter", "Top Diameter"},
+     3,
+     kCommon,
+     kSolid},
+    {"Frustrum of Pyramid",
+     "Frustrum of a Pyramid",
+     {"Height", "Bottom Area", "Top Area"},
+     3,
+     kCommon,
+     kSolid},
+    {"Hexagon", "Hexagon", {"Side", "Outside Diameter", "Inside Diameter"}, 3, kOwn, kPlane},
+    {"Hollow Cylinder",
+     "Hollow Cylinder",
+     {"Height", "Outside Diameter", "Inside Diameter"},
+     3,
+     kCommon,
+     kSolid},
+    {"Hollow Sphere", "Hollow Sphere", {"Outside Diameter", "Inside Diameter"}, 2, kCommon, kSolid},
+    {"Hyperbola", "Hyperbola", {"Base", "Height", "Half Axis Base", "Half Axis Height"}, 4, kOwn, kPlane},
+    {"Obtuse Angle Triangle", "Obtuse Angle Triangle", {"Side A", "Side B", "Side C"}, 3, kCommon, kPlane},
+    {"Octagon", "Octagon", {"Side", "Outside Diameter", "Inside Diameter"}, 3, kOwn, kPlane},
+    {"Parabola", "Parabola", {"Base", "Height"}, 2, kCommon, kPlane},
+    {"Parabola Segment", "Parabola Segment", {"Chord Length", "Size Between"}, 2, kCommon, kPlane},
+    {"Parallelogram", "Parallelogram", {"Side 1", "Side 2"}, 2, kCommon, kPlane},
+    {"Polygon",
+     "Polygon",
+     {"Outside Diameter", "Inside Diameter", "# of Sides", "Side Length"},
+     4,
+     kOwn,
+     kPlane},
+    {"Portion of a Cylinder",
+     "Portion of a Cylinder",
+     {"Diameter", "1st Height", "2nd Height"},
+     3,
+     kCommon,
+     kSolid},
+    {"Prism", "Prism", {"Area", "Height"}, 2, kCommon, kSolid},
+    {"Pyramid", "Pyramid", {"Base Area", "Height"}, 2, kCommon, kSolid},
+    {"Rectangle", "Rectangle", {"Side 1", "Side 2"}, 2, kCommon, kPlane},
+    {"Right Triangle", "Right Triangle", {"Side Opposite", "Side Adjacent", "Hypotenuse"}, 3, kOwn, kPlane},
+    {"Spandrel or Fillet", "Spandrel or Fillet", {"Radius", "Chord"}, 2, kOwn, kPlane},
+    {"Square", "Square", {"Side Length"}, 1, kCommon, kPlane},
+    {"Square Prism", "Square Prism", {"Height", "Length", "Width"}, 3, kCommon, kSolid},
+    {"Sphere", "Sphere", {"Diameter"}, 1, kCommon, kSolid},
+    {"Spherical Sector", "Spherical Sector", {"Radius", "Height"}, 2, kCommon, kSolid},
+    {"Spherical Segment", "Spherical Segment", {"Radius", "Height", "Chord"}, 3, kOwn, kSolid},
+    {"Spherical Wedge", "Spherical Wedge", {"Radius", "Angle"}, 2, kCommon, kSolid},
+    {"Spherical Zone", "Spherical Zone", {"Chord #1", "Chord #2", "Height", "Radius"}, 4, kOwn, kSolid},
+    {"Torus", "Torus", {"Radius #1", "Radius #2"}, 2, kCommon, kSolid},
+    {"Trapezium",
+     "Trapezium",
+     {"Height #1(H tall)", "Height #2(h short)", "Length a (H to h)", "Length b (left)", "Length c (right)"},
+     5,
+     kCommon,
+     kPlane},
+    {"Trapezoid", "Trapezoid", {"Side #1", "Side #2", "Height"}, 3, kCommon, kPlane},
+    {"Wedge",
+     "Wedge",
+     {"Side a (base length)", "Side b (base width)", "Side c (top length)", "Height"},
+     4,
+     kCommon,
+     kSolid},
+}};
+
+}  // namespace
+
+bool IsShape(int index) {
+    return index >= 0 && index < kShapeCount;
+}
+
+const ShapeEntry& CatalogueEntry(int index) {
+    return kCatalogue[static_cast<std::size_t>(index)];
+}

@@ -1,0 +1,55 @@
+#include "quickcode/HoleListWindow.h"
+
+#include "common/Messages.h"
+#include "common/WindowOps.h"
+
+namespace {
+const std::string kNoSolution = "Error, No solution for the values entered.";
+}
+
+void WriteHoleList(forms::Form& window, forms::TextBox& answer, bool& listing, const std::string& waiting,
+                   const std::function<std::optional<std::string>()>& buildList) {
+    answer.SetText(waiting);
+    listing = true;
+    ProcessPendingEvents();
+    listing = false;
+    if (!forms::IsLoaded(&window)) return;
+
+    const std::optional<std::string> list = buildList();
+    if (!list) {
+        answer.SetText("");
+        return ShowProgramMessage(kNoSolution);
+    }
+    answer.SetText(*list);
+}
+
+void LayOutHoleListWindow(forms::Form& window, std::initializer_list<InputRow> rows,
+                          std::initializer_list<forms::CheckBox*> checks, forms::CommandButton& calculate,
+                          forms::CommandButton& clearAll, forms::CommandButton& help,
+                          forms::TextBox& answer) {
+    int top = 300;
+    for (const InputRow& row : rows) {
+        row.caption.SetCaption(row.text);
+        row.caption.SetAlignment(forms::Alignment::Right);
+        row.caption.Move(240, top + 30, 1560, 255);
+        row.box.Move(1920, top, 2400, 285);
+        top += 420;
+    }
+    for (forms::CheckBox* check : checks) {
+        check->Move(1560, top, 2760, 285);
+        top += 360;
+    }
+
+    top += 120;
+    calculate.SetCaption("Calculate");
+    calculate.Move(240, top, 1215, 375);
+    clearAll.SetCaption("Clear All");
+    clearAll.Move(1672, top, 1215, 375);
+    help.SetCaption("Help");
+    help.Move(3105, top, 1215, 375);
+
+    top += 540;
+    answer.SetMultiLine(true, forms::ScrollBars::Vertical);
+    answer.Move(240, top, 4080, 3240);
+    window.SetClientSize(4560, top + 3240 + 240);
+}
