@@ -66,19 +66,22 @@ TEST_F(frmTRCTest, RefusesEmptyBoxesAndValuesOfZeroOrLess) {
     const struct {
         const char* radius;
         const char* angle;
+        bool dms;
         const char* message;
     } kCases[] = {
-        {"", "30", "Error, Please fill both data fields."},
-        {".03", "", "Error, Please fill both data fields."},
-        {"-.01", "30", kGreaterThanZero.c_str()},
-        {".03", "0", kGreaterThanZero.c_str()},
-        {".03", "abc", kGreaterThanZero.c_str()},
+        {"", "30", false, "Error, Please fill both data fields."},
+        {".03", "", false, "Error, Please fill both data fields."},
+        {"-.01", "30", false, kGreaterThanZero.c_str()},
+        {".03", "0", false, kGreaterThanZero.c_str()},
+        {".03", "abc", false, kGreaterThanZero.c_str()},
+        // dd.mmss reads only four digits after the point: 0.00001 is 0 degrees
+        {".03", "0.00001", true, kGreaterThanZero.c_str()},
     };
     const std::string before = Calculate(".03125", "45").Field1230.Text();
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.radius) + "|" + c.angle);
         boxes.ClearShown();
-        EXPECT_EQ(Calculate(c.radius, c.angle).Field1230.Text(), before);
+        EXPECT_EQ(Calculate(c.radius, c.angle, c.dms).Field1230.Text(), before);
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
     }
 }
