@@ -1,0 +1,79 @@
+#include "gauging/tapers/frmPinInaDiamond.h"
+
+#include <optional>
+
+#include "common/Messages.h"
+#include "common/NumberText.h"
+#include "common/Settings.h"
+#include "common/WindowOps.h"
+#include "gauging/tapers/InspectionFormulas.h"
+#include "gauging/tapers/frmPinView.h"
+
+namespace {
+
+const std::string kFillBothFields = "Error, Please fill both data fields with values greater than zero.";
+const std::string kNoSolution = "Error, No solution for the values entered.";
+const std::string kCalculating = "Calculating...";
+
+}  // namespace
+
+frmPinInaDiamond::frmPinInaDiamond() : Form("frmPinInaDiamond") {
+    SetCaption("Gage Pin In A Diamond Shape");
+    SetClientSize(4560, 2400);
+
+    const struct {
+        forms::Label& caption;
+        forms::TextBox& box;
+        const char* text;
+    } rows[] = {{Label1, txtDiamond1, "Side One"}, {Label2, txtDiamond2, "Side Two"}};
+    int top = 300;
+    for (const auto& row : rows) {
+        row.caption.SetCaption(row.text);
+        row.caption.SetAlignment(forms::Alignment::Right);
+        row.caption.Move(240, top + 30, 1440, 255);
+        row.box.Move(1800, top, 2520, 285);
+        top += 420;
+    }
+    txtDiamondAns.Move(240, 1200, 4080, 285);
+
+    Command1.SetCaption("Calculate");
+    Command1.Move(240, 1740, 1215, 375);
+    Command2.SetCaption("Clear All");
+    Command2.Move(1672, 1740, 1215, 375);
+    Command3.SetCaption("Image");
+    Command3.Move(3105, 1740, 1215, 375);
+    forms::PlaceRaisedFrame(*this, Line1, Line2, Line3, Line4);
+
+    Command1.OnClick([this] { Command1_Click(); });
+    Command2.OnClick([this] { Command2_Click(); });
+    Command3.OnClick([this] { Command3_Click(); });
+}
+
+// Either side may be negative (the diameter then takes the sign of their product), never zero.
+void frmPinInaDiamond::Command1_Click() {
+    txtDiamondAns.SetText(kCalculating);
+    const double side1 = ParseLeadingNumber(txtDiamond1.Text());
+    const double side2 = ParseLeadingNumber(txtDiamond2.Text());
+    if (side1 == 0 || side2 == 0) {
+        txtDiamondAns.SetText("");
+        return ShowProgramMessage(kFillBothFields);
+    }
+    const std::optional<std::string> answer = PinInDiamond(side1, side2, gDecPlace);
+    if (!answer) {
+        txtDiamondAns.SetText("");
+        return ShowProgramMessage(kNoSolution);
+    }
+    txtDiamondAns.SetText(*answer);
+}
+
+void frmPinInaDiamond::Command2_Click() {
+    txtDiamond1.SetText("");
+    txtDiamond2.SetText("");
+    txtDiamondAns.SetText("");
+}
+
+void frmPinInaDiamond::Command3_Click() {
+    ShowForm(TheForm<frmPinView>());
+}
+
+FENROW_REGISTER_FORM(frmPinInaDiamond);

@@ -1,0 +1,66 @@
+#include "gauging/tapers/frmTruePos.h"
+
+#include <cmath>
+
+#include "common/Messages.h"
+#include "common/NumberText.h"
+#include "common/Settings.h"
+#include "common/WindowOps.h"
+#include "gauging/tapers/InspectionFormulas.h"
+
+namespace {
+
+const std::string kNoSolution = "Error, No solution for the values entered.";
+
+}  // namespace
+
+frmTruePos::frmTruePos() : Form("frmTruePos") {
+    SetCaption("True Position");
+    SetClientSize(4560, 2400);
+
+    const struct {
+        forms::Label& caption;
+        forms::TextBox& box;
+        const char* text;
+    } rows[] = {{Label1, txtXpos, "X Diff"}, {Label2, txtYpos, "Y Diff"}};
+    int top = 300;
+    for (const auto& row : rows) {
+        row.caption.SetCaption(row.text);
+        row.caption.SetAlignment(forms::Alignment::Right);
+        row.caption.Move(240, top + 30, 960, 255);
+        row.box.Move(1320, top, 1920, 285);
+        top += 420;
+    }
+    Image1.SetStretch(false);
+    Image1.Move(3450, 240, 870, 870);
+    Image1.SetPicture("tapers_crosshair.svg");
+    txtTPosAns.Move(240, 1200, 4080, 285);
+
+    Command1.SetCaption("Calculate");
+    Command1.Move(240, 1740, 1335, 375);
+    Command2.SetCaption("Clear All");
+    Command2.Move(2985, 1740, 1335, 375);
+    forms::PlaceRaisedFrame(*this, Line1, Line2, Line3, Line4);
+
+    Command1.OnClick([this] { Command1_Click(); });
+    Command2.OnClick([this] { Command2_Click(); });
+}
+
+// Any text is taken: the signs of the deviations do not matter and empty boxes read as 0.
+void frmTruePos::Command1_Click() {
+    const double position = RoundHalfEven(
+        TruePosition(ParseLeadingNumber(txtXpos.Text()), ParseLeadingNumber(txtYpos.Text())), gDecPlace);
+    if (!std::isfinite(position)) {
+        txtTPosAns.SetText("");
+        return ShowProgramMessage(kNoSolution);
+    }
+    txtTPosAns.SetText("True Position= " + NumberToText(position));
+}
+
+void frmTruePos::Command2_Click() {
+    txtXpos.SetText("");
+    txtYpos.SetText("");
+    txtTPosAns.SetText("");
+}
+
+FENROW_REGISTER_FORM(frmTruePos);
