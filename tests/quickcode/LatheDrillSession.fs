@@ -1,0 +1,22 @@
+# Percentage pecks with a minimum below .03: asked first, refused once, then drilled.
+show frmLatheDrill
+pick frmLatheDrill.popDrillType 2
+print frmLatheDrill.fldMinPeck.Visible
+type frmLatheDrill.fldx_start 0
+type frmLatheDrill.fldz_start .5
+type frmLatheDrill.fldr_plane .1
+type frmLatheDrill.fld_chipclearance .02
+type frmLatheDrill.fldq_peck .1
+type frmLatheDrill.fldz_depth .25
+type frmLatheDrill.fld_feedrate -3
+type frmLatheDrill.fldPer_peck 60
+type frmLatheDrill.fldMinPeck .025
+answer 7
+click frmLatheDrill.Command1
+print frmLatheDrill.fld_lathe_drill_ans
+print frmLatheDrill.fld_feedrate
+answer 6
+click frmLatheDrill.Command1
+print frmLatheDrill.fld_lathe_drill_ans
+click frmLatheDrill.Command3
+print frmLatheDrill.fld_lathe_drill_ans
