@@ -1,0 +1,39 @@
+#include "gauging/balls/BallWindows.h"
+
+#include "common/AngleText.h"
+#include "common/Messages.h"
+#include "common/NumberText.h"
+
+namespace {
+
+void ShowMessages(const BallAnswer& answer) {
+    for (const std::string& message : answer.messages) ShowProgramMessage(message);
+}
+
+}  // namespace
+
+double ReadAngleEntry(const std::string& text, int dmsValue) {
+    return dmsValue == 1 ? ParseLeadingNumber(DMStoDD(text)) : ParseLeadingNumber(text);
+}
+
+void ShowBallAnswer(forms::TextBox& answerBox, const BallAnswer& answer) {
+    ShowMessages(answer);
+    answerBox.SetText(answer.text);
+}
+
+void ShowBallAdvice(const BallAnswer& answer) {
+    ShowMessages(answer);
+    if (!answer.text.empty()) ShowProgramMessage(answer.text);
+}
+
+void PlaceLabelledBox(forms::Label& label, const std::string& caption, forms::TextBox& box, int top,
+                      int boxLeft, int boxWidth) {
+    label.SetCaption(caption);
+    label.SetAlignment(forms::Alignment::Right);
+    label.Move(120, top + 30, boxLeft - 240, 255);
+    box.Move(boxLeft, top, boxWidth, 285);
+}
+
+std::string DmsExample() {
+    return "22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322";
+}

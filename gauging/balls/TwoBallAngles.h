@@ -1,0 +1,15 @@
+#pragma once
+// The angle of a taper or countersink found with two balls of different size resting in it. Angles in
+// decimal degrees and in degrees, minutes and seconds; lengths in the user's unit.
+
+#include <string>
+
+// The answer text when the values give no angle.
+inline const std::string kTwoBallInvalid = "Invalid Input";
+
+// Small ball Bs and large ball BL; S, the axial distance from the small ball's top to the large ball's.
+std::string BallToBallAngle(double Bs, double BL, double S);
+
+// Ps and Pl, the heights of the small and the large ball's tops above the part's face (negative below
+// it). Also answers the sharp-corner diameter where the taper meets the face.
+std::string FaceToBallAngle(double Bs, double BL, double Ps, double Pl);
