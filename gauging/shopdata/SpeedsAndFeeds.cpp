@@ -1,0 +1,69 @@
+#include "gauging/shopdata/SpeedsAndFeeds.h"
+
+#include "common/Comparisons.h"
+#include "common/NumberText.h"
+
+namespace {
+
+const std::string kFillBothFields = "You must fill both data fields.";
+const std::string kGreaterThanZero = "Error, Values must be greater than zero.";
+const std::string kFillFourFields = "You must fill all four data fields.";
+const std::string kFeedGreaterThanZero = "Error, Values must be greater than zero";
+
+constexpr double kShopPi = 3.1416;
+constexpr double kRpmPerSfmOnOneInch = 3.81972;
+
+double SurfaceFeetPerMinute(double rpm, double diameter) {
+    return rpm * kShopPi * diameter / 12;
+}
+
+}  // namespace
+
+std::string SurfaceSpeedRefusal(const std::string& speedText, const std::string& diameterText) {
+    if (speedText.empty() || diameterText.empty()) return kFillBothFields;
+    if (ParseLeadingNumber(speedText) == 0 || ParseLeadingNumber(diameterText) == 0) return kGreaterThanZero;
+    return "";
+}
+
+std::optional<std::string> SurfaceSpeedAnswer(bool findRpm, const std::string& speedText,
+                                              const std::string& diameterText) {
+    const double speed = ParseLeadingNumber(speedText);
+    const double diameter = ParseLeadingNumber(diameterText);
+    const double result =
+        findRpm ? (speed * 12) / (diameter * kShopPi) : SurfaceFeetPerMinute(speed, diameter);
+    const double rounded = RoundHalfEven(result, 1);
+    if (!AllFinite({rounded})) return std::nullopt;
+    return (findRpm ? "Revolutions Per Minute = " : "Surface Feet Per Minute = ") + NumberToText(rounded);
+}
+
+std::string FeedRefusal(const FeedTexts& texts) {
+    const std::string* boxes[] = {&texts.feed, &texts.speed, &texts.diameter, &texts.teeth};
+    for (const std::string* box : boxes)
+        if (box->empty()) return kFillFourFields;
+    for (const std::string* box : boxes)
+        if (ParseLeadingNumber(*box) <= 0) return kFeedGreaterThanZero;
+    return "";
+}
+
+std::optional<std::string> FeedAnswer(bool toIpm, bool spindleSpeedGiven, const FeedTexts& texts,
+                                      int places) {
+    const double feed = ParseLeadingNumber(texts.feed);
+    const double speed = ParseLeadingNumber(texts.speed);
+    const double diameter = ParseLeadingNumber(texts.diameter);
+    const double teeth = ParseLeadingNumber(texts.teeth);
+
+    const double sfm = spindleSpeedGiven ? SurfaceFeetPerMinute(speed, diameter) : speed;
+    const double rpm = sfm / diameter * kRpmPerSfmOnOneInch;
+    // Every value comes from the unrounded ones; only the written values are rounded.
+    const double perTooth = toIpm ? feed / teeth : feed / (teeth * rpm);
+    const double converted = toIpm ? feed * rpm : teeth * perTooth;
+    if (!AllFinite({sfm, rpm, perTooth, converted})) return std::nullopt;
+
+    const std::string perToothLine = "Feed Per Tooth= " + RoundedText(perTooth, places);
+    const std::string convertedLine =
+        (toIpm ? "Inches per Minute= " : "Inches per Revolution= ") + RoundedText(converted, places);
+    const std::string speedLine = spindleSpeedGiven ? "Surface Feet per Minute= " + RoundedText(sfm, 0)
+                                                    : "Revolutions per Minute= " + RoundedText(rpm, 0);
+    return toIpm ? convertedLine + kNewLine + perToothLine + kNewLine + speedLine
+                 : perToothLine + kNewLine + convertedLine + kNewLine + speedLine;
+}
