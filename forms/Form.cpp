@@ -83,4 +83,16 @@ void PlaceRaisedFrame(const Form& form, Line& top, Line& left, Line& bottom, Lin
     right.SetBorderColor(kButtonShadowColor);
 }
 
+void PlaceCaptionedRows(std::initializer_list<CaptionedRow> rows, int top, int captionWidth, int entryWidth) {
+    constexpr int kMargin = 240, kGap = 120, kRowStep = 420;
+    for (const CaptionedRow& row : rows) {
+        const bool dropDown = row.entry.Kind() == ControlKind::ComboBox;
+        row.caption.SetCaption(row.text);
+        row.caption.SetAlignment(Alignment::Right);
+        row.caption.Move(kMargin, top + 30, captionWidth, 255);
+        row.entry.Move(kMargin + captionWidth + kGap, top, entryWidth, dropDown ? 315 : 285);
+        top += kRowStep;
+    }
+}
+
 }  // namespace forms

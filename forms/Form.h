@@ -13,6 +13,7 @@
 // UnloadForm runs Form_Unload, drops it from LoadedForms and destroys it once the running handler has
 // returned; the next reference loads it afresh with its design values.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -120,5 +121,15 @@ class Form {
 // The raised frame most windows draw 45 twips inside their client area: top and left in the desktop's
 // 3-D highlight colour, bottom and right in its button-shadow colour.
 void PlaceRaisedFrame(const Form& form, Line& top, Line& left, Line& bottom, Line& right);
+
+// One row of an entry column: a caption right-aligned to the left of its box or drop-down.
+struct CaptionedRow {
+    Label& caption;
+    Control& entry;
+    const char* text;
+};
+// Rows 420 twips apart from `top`, captions from the 240-twip left margin, each entry 120 twips after its
+// caption; a caption sits level with the text of its entry, a drop-down is 30 twips taller than a box.
+void PlaceCaptionedRows(std::initializer_list<CaptionedRow> rows, int top, int captionWidth, int entryWidth);
 
 }  // namespace forms

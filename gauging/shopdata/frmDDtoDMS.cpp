@@ -3,7 +3,6 @@
 #include "common/Messages.h"
 #include "forms/Runtime.h"
 #include "gauging/shopdata/AngleNotation.h"
-#include "gauging/shopdata/CaptionedBoxes.h"
 
 namespace {
 const std::string kDecimalDegrees = "Decimal Degrees";
@@ -25,7 +24,7 @@ frmDDtoDMS::frmDDtoDMS() : Form("frmDDtoDMS") {
     optDD.SetCaption("DD");
     optDD.Move(2280, 255, 1215, 255);
 
-    PlaceCaptionedBoxes({{Label1242, txtDD1, kDecimalDegrees.c_str()}}, 1080, 1680, 2280);
+    forms::PlaceCaptionedRows({{Label1242, txtDD1, kDecimalDegrees.c_str()}}, 1080, 1680, 2280);
     field1262.Move(240, 1470, 4080, 255);
     txtDDans.Move(240, 1860, 4080, 285);
 

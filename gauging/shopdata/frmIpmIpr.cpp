@@ -3,7 +3,6 @@
 #include "common/Messages.h"
 #include "common/Settings.h"
 #include "forms/Runtime.h"
-#include "gauging/shopdata/CaptionedBoxes.h"
 #include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/SpeedsAndFeeds.h"
 
@@ -30,11 +29,11 @@ frmIpmIpr::frmIpmIpr() : Form("frmIpmIpr") {
     chkRevPerMin.SetCaption("Using Revolutions per Minute");
     chkRevPerMin.Move(240, 1020, 3255, 285);
 
-    PlaceCaptionedBoxes({{Label1, txtCutter, "Cutter Size or Diameter"},
-                         {Label3, txtFlutes, "# of Teeth (1 for lathe)"},
-                         {lblChipLoad, txtChipLoad, ""},
-                         {lblRpmOrSfm, txtSfm2, ""}},
-                        1440, 2400, 2040);
+    forms::PlaceCaptionedRows({{Label1, txtCutter, "Cutter Size or Diameter"},
+                               {Label3, txtFlutes, "# of Teeth (1 for lathe)"},
+                               {lblChipLoad, txtChipLoad, ""},
+                               {lblRpmOrSfm, txtSfm2, ""}},
+                              1440, 2400, 2040);
 
     lblAns.SetMultiLine(true);
     lblAns.Move(240, 3180, 4560, 900);

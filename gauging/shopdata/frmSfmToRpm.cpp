@@ -2,7 +2,6 @@
 
 #include "common/Messages.h"
 #include "forms/Runtime.h"
-#include "gauging/shopdata/CaptionedBoxes.h"
 #include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/SpeedsAndFeeds.h"
 
@@ -20,7 +19,7 @@ frmSfmToRpm::frmSfmToRpm() : Form("frmSfmToRpm") {
     optSfm.SetCaption("SFM");
     optSfm.Move(2280, 255, 1215, 255);
 
-    PlaceCaptionedBoxes(
+    forms::PlaceCaptionedRows(
         {{Label2, txtSfm, "Surface Feet Per Minute"}, {Label1, txtDia, "Cutter Size or Diameter"}}, 1080,
         2280, 1920);
     lblRpm.Move(240, 1980, 4320, 285);

@@ -3,7 +3,6 @@
 #include "common/Messages.h"
 #include "common/Settings.h"
 #include "common/WindowOps.h"
-#include "gauging/shopdata/CaptionedBoxes.h"
 #include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/ToolRadiusComp.h"
 #include "gauging/shopdata/frmToolRadCompView.h"
@@ -16,7 +15,7 @@ frmTRC::frmTRC() : Form("frmTRC") {
     SetCaption("Tool Radius Compensation");
     SetClientSize(4320, 4860);
 
-    PlaceCaptionedBoxes({{Label1, txtTrc1, "Radius"}, {Label2, txtTrc2, "Angle"}}, 300, 1320, 2400);
+    forms::PlaceCaptionedRows({{Label1, txtTrc1, "Radius"}, {Label2, txtTrc2, "Angle"}}, 300, 1320, 2400);
     chkDMStrc.SetCaption("Entering DMS");
     chkDMStrc.Move(240, 1140, 1695, 285);
     Field3079.Move(240, 1500, 3840, 255);

@@ -4,7 +4,6 @@
 
 #include "common/Messages.h"
 #include "forms/Runtime.h"
-#include "gauging/shopdata/CaptionedBoxes.h"
 #include "gauging/shopdata/MaterialWeight.h"
 #include "gauging/shopdata/ShopAnswer.h"
 
@@ -42,13 +41,13 @@ frmWeight::frmWeight() : Form("frmWeight") {
     Option2.SetCaption("Aluminium");
     Option2.Move(2280, 255, 1455, 255);
 
-    PlaceCaptionedBoxes({{Field1667, txtDiaW, ""},
-                         {Label1651, txtHeightW, "Height"},
-                         {Label1650, txtThruW, "Thru Hole"},
-                         {Label1644, txtLengthW, "Length"},
-                         {Label6, txtQtyW, "Part Qty."},
-                         {Label5, txtCost, "Cost per lb. "}},
-                        1620, 1320, 2880);
+    forms::PlaceCaptionedRows({{Field1667, txtDiaW, ""},
+                               {Label1651, txtHeightW, "Height"},
+                               {Label1650, txtThruW, "Thru Hole"},
+                               {Label1644, txtLengthW, "Length"},
+                               {Label6, txtQtyW, "Part Qty."},
+                               {Label5, txtCost, "Cost per lb. "}},
+                              1620, 1320, 2880);
 
     Command2.SetCaption("Clear All");
     Command2.Move(240, 4200, 1215, 375);

@@ -21,19 +21,8 @@ frmPinInaDiamond::frmPinInaDiamond() : Form("frmPinInaDiamond") {
     SetCaption("Gage Pin In A Diamond Shape");
     SetClientSize(4560, 2400);
 
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const char* text;
-    } rows[] = {{Label1, txtDiamond1, "Side One"}, {Label2, txtDiamond2, "Side Two"}};
-    int top = 300;
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(240, top + 30, 1440, 255);
-        row.box.Move(1800, top, 2520, 285);
-        top += 420;
-    }
+    forms::PlaceCaptionedRows({{Label1, txtDiamond1, "Side One"}, {Label2, txtDiamond2, "Side Two"}}, 300,
+                              1440, 2520);
     txtDiamondAns.Move(240, 1200, 4080, 285);
 
     Command1.SetCaption("Calculate");

@@ -35,22 +35,11 @@ frmRoll::frmRoll() : Form("frmRoll") {
     optSC.SetCaption("Sharp Corner");
     optSC.Move(2400, 240, 1800, 255);
 
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const std::string text;
-    } rows[] = {{Field2125, txtSizeRoll, kSharpCornerSize},
-                {Label2, txtAngleRoll, "Angle"},
-                {Label3, txtRollRoll, "Roll Diameter"},
-                {Label4, txtRiserRoll, "Roll Position"}};
-    int top = 900;
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(240, top + 30, 1800, 255);
-        row.box.Move(2160, top, 2640, 285);
-        top += 420;
-    }
+    forms::PlaceCaptionedRows({{Field2125, txtSizeRoll, kSharpCornerSize.c_str()},
+                               {Label2, txtAngleRoll, "Angle"},
+                               {Label3, txtRollRoll, "Roll Diameter"},
+                               {Label4, txtRiserRoll, "Roll Position"}},
+                              900, 1800, 2640);
 
     chkDMSdove.SetCaption("Entering DMS");
     chkDMSdove.Move(240, 2640, 2040, 255);

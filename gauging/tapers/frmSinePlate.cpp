@@ -24,19 +24,9 @@ frmSinePlate::frmSinePlate() : Form("frmSinePlate") {
     SetCaption("Sine Plate");
     SetClientSize(4800, 4140);
 
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const std::string text;
-    } rows[] = {{Label2, SinePlateLength, "Sine Plate Length"}, {txtSPtype, AngleIncline, kAngleCaption}};
-    int top = 300;
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(240, top + 30, 1800, 255);
-        row.box.Move(2160, top, 2400, 285);
-        top += 420;
-    }
+    forms::PlaceCaptionedRows(
+        {{Label2, SinePlateLength, "Sine Plate Length"}, {txtSPtype, AngleIncline, kAngleCaption.c_str()}},
+        300, 1800, 2400);
 
     Frame1.SetCaption("Entering");
     Frame1.Move(240, 1200, 4320, 555);

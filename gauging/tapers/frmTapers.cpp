@@ -66,19 +66,8 @@ frmTapers::frmTapers() : Form("frmTapers") {
     for (const ModeLayout& mode : kModes) popTaper.AddItem(mode.item);
     popTaper.Move(240, 240, 4320, 315);
 
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const char* text;
-    } rows[] = {{lbl1, txt1, "Label1"}, {lbl2, txt2, "Label2"}, {lbl3, txt3, "Label3"}};
-    int top = 720;
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(240, top + 30, 1560, 255);
-        row.box.Move(1920, top, 2640, 285);
-        top += 420;
-    }
+    forms::PlaceCaptionedRows({{lbl1, txt1, "Label1"}, {lbl2, txt2, "Label2"}, {lbl3, txt3, "Label3"}}, 720,
+                              1560, 2640);
 
     Frame1.SetCaption("Angle");
     Frame1.Move(1920, 1110, 2640, 555);

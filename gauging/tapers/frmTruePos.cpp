@@ -18,19 +18,7 @@ frmTruePos::frmTruePos() : Form("frmTruePos") {
     SetCaption("True Position");
     SetClientSize(4560, 2400);
 
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const char* text;
-    } rows[] = {{Label1, txtXpos, "X Diff"}, {Label2, txtYpos, "Y Diff"}};
-    int top = 300;
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(240, top + 30, 960, 255);
-        row.box.Move(1320, top, 1920, 285);
-        top += 420;
-    }
+    forms::PlaceCaptionedRows({{Label1, txtXpos, "X Diff"}, {Label2, txtYpos, "Y Diff"}}, 300, 960, 1920);
     Image1.SetStretch(false);
     Image1.Move(3450, 240, 870, 870);
     Image1.SetPicture("tapers_crosshair.svg");

@@ -9,9 +9,10 @@
 frmCounterSink::frmCounterSink() : Form("frmCounterSink") {
     SetCaption("Countersink");
     SetClientSize(4320, 2160);
-    PlaceEntryRows({{Label1, txtAngle, "Included Angle"},
-                    {Label2, txtDiameter, "Diameter"},
-                    {Label3, txtDepth, "Depth"}});
+    forms::PlaceCaptionedRows({{Label1, txtAngle, "Included Angle"},
+                               {Label2, txtDiameter, "Diameter"},
+                               {Label3, txtDepth, "Depth"}},
+                              300, 1560, 2160);
     PlaceButtonRow({{Command1, "Calculate"}, {Command2, "Clear All"}, {Command3, "Image"}}, 1560, 3840);
 
     Command1.OnClick([this] { Command1_Click(); });

@@ -9,7 +9,8 @@
 frmCusp::frmCusp() : Form("frmCusp") {
     SetCaption("Cusp Height<-->Step Over");
     SetClientSize(4320, 3000);
-    PlaceEntryRows({{lblCuspOrStep, txtStepOrCusp, "Step Over"}, {Label2, txtRadCusp, "Radius"}});
+    forms::PlaceCaptionedRows({{lblCuspOrStep, txtStepOrCusp, "Step Over"}, {Label2, txtRadCusp, "Radius"}},
+                              300, 1560, 2160);
 
     Frame1.SetCaption("Find");
     Frame1.Move(240, 1140, 3840, 555);

@@ -9,9 +9,10 @@
 frmDrillTip::frmDrillTip() : Form("frmDrillTip") {
     SetCaption("Drill Tip Compensation");
     SetClientSize(4320, 2640);
-    PlaceEntryRows({{Label1, txtDrillDiam, "Drill Diameter"},
-                    {Label2, txtDrillAngle, "Included Angle"},
-                    {Label3, txtDrillFlat, "Drill Tip Flat Diam."}});
+    forms::PlaceCaptionedRows({{Label1, txtDrillDiam, "Drill Diameter"},
+                               {Label2, txtDrillAngle, "Included Angle"},
+                               {Label3, txtDrillFlat, "Drill Tip Flat Diam."}},
+                              300, 1560, 2160);
     txtDrillCompAns.Move(240, 1560, 3840, 285);
     PlaceButtonRow({{Command1, "Calculate"}, {Command2, "Clear All"}, {Command3, "Image"}}, 2040, 3840);
 

@@ -12,8 +12,9 @@ frmTap::frmTap() : Form("frmTap") {
     SetCaption("Tap Drill Size");
     SetClientSize(4320, 3960);
 
-    PlaceEntryRows(
-        {{Label1273, txtPitch, "TPI"}, {Field1994, txtTapSize, ""}, {Label3, txtPercent, "% Full Thread"}});
+    forms::PlaceCaptionedRows(
+        {{Label1273, txtPitch, "TPI"}, {Field1994, txtTapSize, ""}, {Label3, txtPercent, "% Full Thread"}},
+        300, 1560, 2160);
     txtTapAns.SetMultiLine(true);
     txtTapAns.Move(240, 1620, 3840, 660);
     Label1.SetCaption("Using-->");

@@ -23,12 +23,12 @@ frmThreeWire::frmThreeWire() : Form("frmThreeWire") {
     SetCaption("Three Wire Check");
     SetClientSize(4800, 4380);
 
-    PlaceEntryRows({{txtMultiThd, txtPitchOrOverWire, ""},
-                    {Label2, txtWireSize, "Wire Size"},
-                    {Label1571, txtTPI, "TPI"},
-                    {Label3, popTypThd, "Type-->"},
-                    {Label4, popFindThd, "Find-->"}},
-                   2640);
+    forms::PlaceCaptionedRows({{txtMultiThd, txtPitchOrOverWire, ""},
+                               {Label2, txtWireSize, "Wire Size"},
+                               {Label1571, txtTPI, "TPI"},
+                               {Label3, popTypThd, "Type-->"},
+                               {Label4, popFindThd, "Find-->"}},
+                              300, 1560, 2640);
     for (const char* item : {"Measurement Over Wires", "Pitch Diameter", "Basic Meas. Over Wires"})
         popFindThd.AddItem(item);
 

@@ -33,22 +33,11 @@ frmPolar::frmPolar() : Form("frmPolar") {
     SetCaption("Polar Coordinates");
     SetClientSize(4320, 5100);
 
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const char* text;
-    } rows[] = {{Label2, txtXPolarPresent, "Present X Pos"},
-                {Label3, txtYPolarPresent, "Present Y Pos"},
-                {Label1214, txtPolarInput1, "Distance"},
-                {Label1215, txtPolarInput2, "Angle"}};
-    int top = 300;
-    for (const auto& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(240, top + 30, 1320, 255);
-        row.box.Move(1680, top, 2400, 285);
-        top += 420;
-    }
+    forms::PlaceCaptionedRows({{Label2, txtXPolarPresent, "Present X Pos"},
+                               {Label3, txtYPolarPresent, "Present Y Pos"},
+                               {Label1214, txtPolarInput1, "Distance"},
+                               {Label1215, txtPolarInput2, "Angle"}},
+                              300, 1320, 2400);
     txtXPolarPresent.SetText("0");
     txtYPolarPresent.SetText("0");
 
