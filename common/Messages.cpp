@@ -15,6 +15,15 @@ int ShowMessageBox(const std::string& prompt, int flags, const std::string& titl
     return forms::MessageBoxes().Show(prompt, flags, title);
 }
 
+void RefuseAnswer(forms::TextBox& answer, const std::string& message) {
+    answer.SetText("");
+    ShowProgramMessage(message);
+}
+
+void RefuseNoSolution(forms::TextBox& answer) {
+    RefuseAnswer(answer, kNoSolutionMessage);
+}
+
 std::int16_t IsNumericInput(const std::string& text) {
     int points = 0;
     int minuses = 0;

@@ -4,10 +4,21 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/Control.h"
+
+// The refusals every calculator shares, written once so that each window shows the same words.
+inline const std::string kNoSolutionMessage = "Error, No solution for the values entered.";
+inline const std::string kChooseEntryMessage = "Error, Please choose an entry from the list.";
+
 // The one way messages reach the user: "Program Message", OK button, exclamation icon.
 void ShowProgramMessage(const std::string& text);
 // A modal box; flags 48 (OK) or 52 (Yes/No), both with the exclamation icon. Returns 1 OK, 6 Yes, 7 No.
 int ShowMessageBox(const std::string& prompt, int flags, const std::string& title);
+// Refuses the values: the answer box is emptied first, so no earlier answer stands beside inputs that
+// have none, then the message is shown.
+void RefuseAnswer(forms::TextBox& answer, const std::string& message);
+// The same with the no-solution message.
+void RefuseNoSolution(forms::TextBox& answer);
 
 // 1 when the text holds only digits, at most one "." and at most one "-" in first place; else 0.
 // The empty text passes.

@@ -15,10 +15,7 @@ namespace {
 constexpr const char* kInvalidIntersectionMessage = "Error, Invalid Input.";
 constexpr const char* kInvalidArcPointsMessage = "Error, Invalid input.";
 constexpr const char* kStraightLineMessage = "Error, Straight Line.";
-// Coordinates so large that the arithmetic leaves the range of numbers.
-constexpr const char* kNoSolutionMessage = "Error, No solution for the values entered.";
-
-std::string Refuse(const char* message) {
+std::string Refuse(const std::string& message) {
     ShowProgramMessage(message);
     return "";
 }

@@ -10,7 +10,6 @@
 
 namespace {
 constexpr const char* kDistanceMessage = "Error, Distance values cannot be greater than radius.";
-constexpr const char* kNoSolutionMessage = "Error, No solution for the values entered.";
 constexpr const char* kPairsHeading = "Use of the following pairs depending on G02 or G03";
 
 std::string Word(const char* letter, double offset) {
@@ -87,11 +86,7 @@ void frmIK::Command1_Click() {
     }
     txtansik.SetText("Calculating...");
     const std::optional<ArcCentreOffsets> offsets = ArcCenterOffsets(a, b, r);
-    if (!offsets) {
-        ShowProgramMessage(kNoSolutionMessage);
-        txtansik.SetText("");
-        return;
-    }
+    if (!offsets) return RefuseNoSolution(txtansik);
     txtansik.SetText(optLatheIK.Value() ? LathePairs(*offsets) : MillPairs(*offsets));
 }
 

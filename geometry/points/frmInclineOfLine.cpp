@@ -15,7 +15,6 @@
 namespace {
 constexpr const char* kInvalidInputMessage = "Error, Invalid Input.";
 constexpr const char* kFillAllMessage = "Error, Please fill all data fields.";
-constexpr const char* kNoSolutionMessage = "Error, No solution for the values entered.";
 // A vertical line has no slope number.
 constexpr const char* kVerticalSlope = "Vertical";
 
@@ -76,11 +75,7 @@ void frmInclineOfLine::Command1_Click() {
     const std::optional<LineIncline> line =
         InclineOfLine(ParseLeadingNumber(texts[0]), ParseLeadingNumber(texts[2]),
                       ParseLeadingNumber(texts[1]), ParseLeadingNumber(texts[3]));
-    if (!line) {
-        ShowProgramMessage(kNoSolutionMessage);
-        txtInclineLineAns.SetText("");
-        return;
-    }
+    if (!line) return RefuseNoSolution(txtInclineLineAns);
     txtInclineLineAns.SetText(InclineText(*line));
 }
 

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr const char* kPointCountMessage = "Error, # of points must be from 1 to 32767.";
-constexpr const char* kNoSolutionMessage = "Error, No solution for the values entered.";
 
 std::string RotatedList(const std::vector<PlanePoint>& points) {
     std::string list;
@@ -83,10 +82,7 @@ void frmRotate::Command1_Click() {
         moved.push_back(
             ShiftAndRotate(ParseLeadingNumber(typed.x), ParseLeadingNumber(typed.y), x0, y0, theta));
     }
-    if (!AllFinite(moved)) {
-        ShowProgramMessage(kNoSolutionMessage);
-        return;
-    }
+    if (!AllFinite(moved)) return RefuseNoSolution(txtRotated);
     txtRotated.SetText(RotatedList(moved));
 }
 

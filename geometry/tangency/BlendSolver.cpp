@@ -24,11 +24,6 @@ std::string JoinLines(std::initializer_list<std::string> lines) {
     return text;
 }
 
-void RefuseNoSolution(forms::TextBox& answer) {
-    answer.SetText("");
-    ShowProgramMessage(kNoSolutionMessage);
-}
-
 void SetTabOrder(std::initializer_list<forms::Control*> controls) {
     int index = 0;
     for (forms::Control* control : controls) control->SetTabIndex(index++);

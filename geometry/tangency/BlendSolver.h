@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/Messages.h"
 #include "forms/Control.h"
 
 // 1 when every angle box of the blend solvers holds dd.mmss, 0 for decimal degrees. Set only by the
@@ -14,8 +15,6 @@ extern std::int16_t gDMSEntry;
 
 // Shown in the answer box while a solver works.
 constexpr const char kCalculatingText[] = "Calculating...";
-// The answer when a blend does not exist for the values typed.
-constexpr const char kNoSolutionMessage[] = "Error, No solution for the values entered.";
 
 // An angle box as typed and in the decimal degrees the formulas use. A window's angle checks judge
 // both, with the same messages: a dd.mmss text such as 0.00001 is not zero as typed but is once read.
@@ -29,9 +28,6 @@ BlendAngle ReadBlendAngle(const std::string& text);
 std::string AnswerLine(const std::string& label, double value);
 // The lines joined by carriage return and line feed, none after the last.
 std::string JoinLines(std::initializer_list<std::string> lines);
-
-// Empties the answer box, which holds "Calculating...", and tells the user that no blend exists.
-void RefuseNoSolution(forms::TextBox& answer);
 
 // Gives the controls tab indexes 0, 1, 2... in the order listed.
 void SetTabOrder(std::initializer_list<forms::Control*> controls);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Messages.h"
+#include "forms/Form.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace {
@@ -86,6 +87,20 @@ TEST_F(MessagesTest, MessageBoxReturnsTheButtonPressed) {
     EXPECT_EQ(boxes.Shown()[0].flags, 52);
     EXPECT_EQ(boxes.Shown()[0].prompt, "Continue?");
     EXPECT_EQ(boxes.Shown()[1].title, "IMPORTANT MESSAGE");
+}
+
+TEST_F(MessagesTest, RefusalEmptiesTheAnswerBoxAndShowsTheMessage) {
+    forms::Form window("frmAnswer");
+    forms::TextBox answer(window, "txtAnswer");
+    answer.SetText("Cusp Height=  .25");
+    RefuseNoSolution(answer);
+    EXPECT_EQ(answer.Text(), "");
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
+
+    answer.SetText("Weight=  1");
+    RefuseAnswer(answer, kChooseEntryMessage);
+    EXPECT_EQ(answer.Text(), "");
+    EXPECT_EQ(LastPrompt(), "Error, Please choose an entry from the list.");
 }
 
 }  // namespace
