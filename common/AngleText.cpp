@@ -1,6 +1,7 @@
 #include "common/AngleText.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/NumberText.h"
 
@@ -15,10 +16,31 @@ char FirstSignificantChar(const std::string& text) {
     return first == std::string::npos ? '\0' : text[first];
 }
 
-// True when the text has no "." or ends with it, or is in exponent form: the angle is whole degrees.
-bool IsWholeDegrees(const std::string& text) {
-    const int point = FindText(1, text, ".");
-    return point == 0 || point == TextLength(text) || text.find_first_of("Ee") != std::string::npos;
+bool HasExponent(const std::string& text) {
+    return text.find_first_of("Ee") != std::string::npos;
+}
+
+// No "." or one at the very end: the text is whole degrees.
+bool HasNoFraction(const std::string& text) {
+    return FindText(1, text, ".") == 0 || RightText(text, 1) == ".";
+}
+
+// The text the conversions work on, and whether it is whole degrees.
+struct AngleDigits {
+    std::string text;
+    bool wholeDegrees;
+};
+
+// A text that is one number in exponent form ("1.5e2") is converted as the value it stands for,
+// written out (" 150"); any other text, letters and all, as typed. A value still in exponent form once
+// written out is whole degrees: its fraction of a degree lies below its last digit.
+AngleDigits ReadAngleDigits(const std::string& typed) {
+    if (HasExponent(typed)) {
+        if (const std::optional<std::string> written = NumberToText(typed)) {
+            return {*written, HasExponent(*written) || HasNoFraction(*written)};
+        }
+    }
+    return {typed, HasNoFraction(typed)};
 }
 
 std::string WithoutTrailingBlanks(const std::string& text) {
@@ -30,9 +52,10 @@ std::string WithoutTrailingBlanks(const std::string& text) {
 
 std::string DMStoDD(const std::string& text) {
     // Trailing blanks would stand in for the digit that pads "12.3" to 30 minutes.
-    std::string t = WithoutTrailingBlanks(text);
+    const AngleDigits angle = ReadAngleDigits(WithoutTrailingBlanks(text));
+    std::string t = angle.text;
     double value = 0;
-    if (IsWholeDegrees(t)) {
+    if (angle.wholeDegrees) {
         value = ParseLeadingNumber(t);
     } else {
         const int point = FindText(1, t, ".");
@@ -56,11 +79,13 @@ bool IsWritableAsDMS(double degrees) {
     return std::fabs(degrees) < 1E15;
 }
 
-std::string DDtoDMS(const std::string& text) {
+std::string DDtoDMS(const std::string& typed) {
+    const AngleDigits angle = ReadAngleDigits(typed);
+    const std::string& text = angle.text;
     std::string degrees;
     double minutes = 0;
     double seconds = 0;
-    if (IsWholeDegrees(text)) {
+    if (angle.wholeDegrees) {
         degrees = RightText(text, 1) == "." ? LeftText(text, TextLength(text) - 1) : text;
     } else {
         const int point = FindText(1, text, ".");

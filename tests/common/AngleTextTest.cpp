@@ -33,6 +33,11 @@ TEST(DMStoDD, TurnsPackedDegreesMinutesSecondsIntoDegrees) {
         {"trailing blanks after three digits", "12.303  ", " 12.508333"},
         {"the empty text", "", " 0"},
         {"beyond the double range reads as zero", "1e999", " 0"},
+        {"letters after the number are read past", "22.0322 deg", " 22.056111"},
+        {"an e with no exponent digits is a letter", "30.30e", " 30.5"},
+        {"a final point makes whole degrees despite another point", "30.30.", " 30.3"},
+        {"one number in exponent form is converted written out", "1.5e2", " 150"},
+        {"exponent form written out with a fraction", "1.55e0", " 1.916667"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -57,6 +62,11 @@ TEST(DDtoDMS, WritesDegreesMinutesAndSeconds) {
         {"minutes below 0.0001 give no seconds and no exponent", "12.000001", "12\xB0  0'  0\""},
         {"zero", "0", "0\xB0  0'  0\""},
         {"the empty text has no degrees", "", "\xB0  0'  0\""},
+        {"letters after the number are read past", "12.5deg", "12\xB0  30'  0\""},
+        {"a final point makes whole degrees despite another point", "30.30.", "30.30\xB0  0'  0\""},
+        {"one number in exponent form is converted written out", "1.55e0", "1\xB0  33'  0\""},
+        {"written out without a point it is whole degrees", "1.5e3", " 1500\xB0  0'  0\""},
+        {"a tiny angle written out lies below one second", "1.5e-5", "0\xB0  0'  0\""},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
