@@ -12,7 +12,6 @@
 namespace {
 
 const std::string kFillBothFields = "Error, Please fill both data fields with values greater than zero.";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 const std::string kCalculating = "Calculating...";
 
 }  // namespace
@@ -43,15 +42,9 @@ void frmPinInaDiamond::Command1_Click() {
     txtDiamondAns.SetText(kCalculating);
     const double side1 = ParseLeadingNumber(txtDiamond1.Text());
     const double side2 = ParseLeadingNumber(txtDiamond2.Text());
-    if (side1 == 0 || side2 == 0) {
-        txtDiamondAns.SetText("");
-        return ShowProgramMessage(kFillBothFields);
-    }
+    if (side1 == 0 || side2 == 0) return RefuseAnswer(txtDiamondAns, kFillBothFields);
     const std::optional<std::string> answer = PinInDiamond(side1, side2, gDecPlace);
-    if (!answer) {
-        txtDiamondAns.SetText("");
-        return ShowProgramMessage(kNoSolution);
-    }
+    if (!answer) return RefuseNoSolution(txtDiamondAns);
     txtDiamondAns.SetText(*answer);
 }
 

@@ -14,7 +14,6 @@ namespace {
 const std::string kFillAllFields =
     "Error, Please fill all data fields, only the riser can have a zero value.";
 const std::string kInvalidRiser = "Error, Invalid input in data field #4";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 const std::string kCalculating = "Calculating...";
 const std::string kSharpCornerSize = "Sharp Corner Size";
 const std::string kSizeOverRolls = "Size Over Rolls";
@@ -81,11 +80,7 @@ void frmRoll::Command1_Click() {
         DoveTailCalc({ParseLeadingNumber(txtRollRoll.Text()), ParseLeadingNumber(txtSizeRoll.Text()),
                       90 - Angle(), ParseLeadingNumber(txtRiserRoll.Text()), chkNotConical.Value() == 1,
                       optOverRolls.Value(), chkDoveID.Value() == 1});
-    if (!size) {
-        ShowProgramMessage(kNoSolution);
-        txtRollAns.SetText("");
-        return;
-    }
+    if (!size) return RefuseNoSolution(txtRollAns);
     txtRollAns.SetText(label + *size);
 }
 

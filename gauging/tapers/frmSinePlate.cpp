@@ -97,11 +97,7 @@ void frmSinePlate::WriteHeight() {
 void frmSinePlate::WriteIncline() {
     const double height = ParseLeadingNumber(AngleIncline.Text());
     const double length = ParseLeadingNumber(SinePlateLength.Text());
-    if (height >= length) {
-        ShowProgramMessage(kHeightTooLarge);
-        GageBlock.SetText("");
-        return;
-    }
+    if (height >= length) return RefuseAnswer(GageBlock, kHeightTooLarge);
     const std::string angle = RoundedText(ArcSinDeg(height / length), 6);
     GageBlock.SetText("Incline of Angle DD= " + angle + kNewLine + "Incline of Angle DMS= " + DDtoDMS(angle));
 }

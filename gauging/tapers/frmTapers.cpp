@@ -14,8 +14,6 @@ namespace {
 
 const std::string kValuesAboveZero = "Error, Values must be greater than zero.";
 const std::string kSmallEndTooLarge = "Error, Small end larger than or equal to large end.";
-const std::string kNoSolution = "Error, No solution for the values entered.";
-const std::string kChooseEntry = "Error, Please choose an entry from the list.";
 const std::string kCalculating = "Calculating...";
 const std::string kDmsHint = "enter 22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322";
 
@@ -131,7 +129,7 @@ void frmTapers::optTaperDMS_Click() {
 
 void frmTapers::Command1_Click() {
     const int mode = popTaper.ListIndex();
-    if (mode < 0 || mode >= kModeCount) return ShowProgramMessage(kChooseEntry);
+    if (mode < 0 || mode >= kModeCount) return RefuseAnswer(txtTaperAns, kChooseEntryMessage);
     if (!InputsPass(mode)) return;
 
     txtTaperAns.SetText(kCalculating);
@@ -162,10 +160,7 @@ void frmTapers::Command1_Click() {
             answer = TaperTpfFromAngle(AngleText(), gDecPlace);
             break;
     }
-    if (!answer) {
-        ShowProgramMessage(kNoSolution);
-        answer = "";
-    }
+    if (!answer) return RefuseNoSolution(txtTaperAns);
     txtTaperAns.SetText(*answer);
 }
 

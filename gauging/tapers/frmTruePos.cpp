@@ -8,12 +8,6 @@
 #include "common/WindowOps.h"
 #include "gauging/tapers/InspectionFormulas.h"
 
-namespace {
-
-const std::string kNoSolution = "Error, No solution for the values entered.";
-
-}  // namespace
-
 frmTruePos::frmTruePos() : Form("frmTruePos") {
     SetCaption("True Position");
     SetClientSize(4560, 2400);
@@ -38,10 +32,7 @@ frmTruePos::frmTruePos() : Form("frmTruePos") {
 void frmTruePos::Command1_Click() {
     const double position = RoundHalfEven(
         TruePosition(ParseLeadingNumber(txtXpos.Text()), ParseLeadingNumber(txtYpos.Text())), gDecPlace);
-    if (!std::isfinite(position)) {
-        txtTPosAns.SetText("");
-        return ShowProgramMessage(kNoSolution);
-    }
+    if (!std::isfinite(position)) return RefuseNoSolution(txtTPosAns);
     txtTPosAns.SetText("True Position= " + NumberToText(position));
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/DegreeTrig.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 
 namespace {
@@ -37,7 +38,8 @@ class Rows {
 };
 
 SegmentSolution Answer(double value) {
-    if (!std::isfinite(value)) return {0, kSegmentNoSolution};
+    // Too large or too small for the arithmetic.
+    if (!std::isfinite(value)) return {0, kNoSolutionMessage};
     return {value, ""};
 }
 
@@ -212,6 +214,6 @@ SegmentSolution SolveCircleSegment(int target, const std::string& row1, const st
         case kFindAngle:
             return FindAngle(rows);
         default:
-            return Refuse(kSegmentNoSolution);
+            return Refuse(kNoSolutionMessage);
     }
 }

@@ -19,6 +19,3 @@ struct SegmentSolution {
 // the target; exactly two rows are filled (not the empty text), each with a value greater than zero.
 SegmentSolution SolveCircleSegment(int target, const std::string& row1, const std::string& row2,
                                    const std::string& row3, const std::string& row4);
-
-// Shown when the values give no finite answer (too large or too small for the arithmetic).
-inline const std::string kSegmentNoSolution = "Error, No solution for the values entered.";

@@ -15,7 +15,6 @@ const std::string kEnterStartAngle =
 const std::string kNoDecimalPoint = "Error, No decimal point allowed for # of positions.";
 const std::string kPositionsAboveZero = "Error, # of positions must be greater than zero.";
 const std::string kPositionsBelowLimit = "Error, # of positions must be less than 32767.";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 const std::string kCalculating = "Calculating...";
 
 // Position numbers are counted in 16 bits.
@@ -94,10 +93,8 @@ void frmCirDivided::Command1_Click() {
     txtCirDivAns.SetText(kCalculating);
     const CircleDivision division = DivideCircle(start, static_cast<int>(count));
     // So far from zero, one position could not be told from the next, nor its minutes written.
-    if (!IsWritableAsDMS(division.angles.front()) || !IsWritableAsDMS(division.angles.back())) {
-        txtCirDivAns.SetText("");
-        return ShowProgramMessage(kNoSolution);
-    }
+    if (!IsWritableAsDMS(division.angles.front()) || !IsWritableAsDMS(division.angles.back()))
+        return RefuseNoSolution(txtCirDivAns);
     txtCirDivAns.SetText(DivisionText(division));
 }
 

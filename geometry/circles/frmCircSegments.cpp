@@ -104,11 +104,7 @@ void frmCircSegments::Command1_Click() {
     if (!IsTarget(target)) return;
     const SegmentSolution solution =
         SolveCircleSegment(target, txtArc.Text(), txtAng.Text(), txtRadius.Text(), txtHeight.Text());
-    if (solution.Refused()) {
-        ShowProgramMessage(solution.refusal);
-        lblAnsSeg.SetText("");
-        return;
-    }
+    if (solution.Refused()) return RefuseAnswer(lblAnsSeg, solution.refusal);
     lblAnsSeg.SetText(kTargets[target].resultLabel + RoundedText(solution.value, gDecPlace));
 }
 

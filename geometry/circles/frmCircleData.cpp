@@ -12,7 +12,6 @@ namespace {
 
 const std::string kFillOneField = "Error, You must fill one data field.";
 const std::string kFillOnlyOneField = "Error, Please fill only one data field.";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 
 const std::array<const char*, 4> kAnswerLabels = {"Radius= ", "Diameter= ", "Circumference= ", "Area= "};
 
@@ -75,11 +74,7 @@ void frmCircleData::Command1_Click() {
     const CircleBox given = lowerFilled ? CircleBox::Lower : CircleBox::Upper;
     const double value = ParseLeadingNumber(lowerFilled ? txtInput.Text() : txtInput2.Text());
     const auto x = SolveCircleData(static_cast<CircleMeasure>(target), given, value);
-    if (!x) {
-        ShowProgramMessage(kNoSolution);
-        lblAns2.SetText("");
-        return;
-    }
+    if (!x) return RefuseNoSolution(lblAns2);
     lblAns2.SetText(kAnswerLabels[target] + RoundedText(*x, gDecPlace));
 }
 

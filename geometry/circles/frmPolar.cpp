@@ -14,7 +14,6 @@ namespace {
 
 const std::string kFillAllFields = "Error, Please fill all data fields.";
 const std::string kInvalidData = "Error, Invalid data entered";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 const std::string kCalculating = "Calculating...";
 
 enum PolarMode { kPolarToRectangular = 0, kRectangularToPolar };
@@ -113,11 +112,7 @@ void frmPolar::ConvertPolarToRectangular() {
                                                          ParseLeadingNumber(txtYPolarPresent.Text()),
                                                          ParseLeadingNumber(txtPolarInput1.Text()), angle);
     const double x = RoundHalfEven(point.x, gDecPlace), y = RoundHalfEven(point.y, gDecPlace);
-    if (!std::isfinite(x) || !std::isfinite(y)) {
-        ShowProgramMessage(kNoSolution);
-        txtPolarAns.SetText("");
-        return;
-    }
+    if (!std::isfinite(x) || !std::isfinite(y)) return RefuseNoSolution(txtPolarAns);
     txtPolarAns.SetText("X= " + NumberToText(x) + kNewLine + "Y= " + NumberToText(y));
 }
 
@@ -127,11 +122,7 @@ void frmPolar::ConvertRectangularToPolar() {
         ParseLeadingNumber(txtXPolarPresent.Text()), ParseLeadingNumber(txtYPolarPresent.Text()),
         ParseLeadingNumber(txtPolarInput1.Text()), ParseLeadingNumber(txtPolarInput2.Text()));
     const double radius = RoundHalfEven(polar.radius, gDecPlace);
-    if (!std::isfinite(radius)) {
-        ShowProgramMessage(kNoSolution);
-        txtPolarAns.SetText("");
-        return;
-    }
+    if (!std::isfinite(radius)) return RefuseNoSolution(txtPolarAns);
     txtPolarAns.SetText("Radius= " + NumberToText(std::fabs(radius)) + kNewLine + "Angle DD= " +
                         DegreesText(polar.angle) + kNewLine + "Angle DMS= " + DmsText(polar.angle) +
                         kNewLine + "[ Angle DD= " + DegreesText(polar.otherWayAngle) + " ]" + kNewLine +

@@ -11,7 +11,6 @@ namespace {
 
 const std::string kFillOnlyOneField = "Please fill only one data field.";
 const std::string kFillOneField = "Please fill one data field.";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 
 bool AllFinite(const PolygonSizes& sizes) {
     return std::isfinite(sizes.acrossPoints) && std::isfinite(sizes.acrossFlats) &&
@@ -98,7 +97,7 @@ void frmPolygons::Command1_Click() {
     const PolygonSizes sizes = &given == &txtPol2   ? PolygonFromAcrossFlats(shape, value)
                                : &given == &txtPol1 ? PolygonFromAcrossPoints(shape, value)
                                                     : PolygonFromSizeOfFlat(shape, value);
-    if (!AllFinite(sizes)) return ShowProgramMessage(kNoSolution);
+    if (!AllFinite(sizes)) return ShowProgramMessage(kNoSolutionMessage);
     WriteSizes(given, shape, sizes);
 }
 

@@ -67,11 +67,7 @@ void frmInclineOfLine::Command1_Click() {
         refusal = kInvalidInputMessage;
     else if (std::ranges::any_of(texts, &std::string::empty))
         refusal = kFillAllMessage;
-    if (refusal != nullptr) {
-        ShowProgramMessage(refusal);
-        txtInclineLineAns.SetText("");
-        return;
-    }
+    if (refusal != nullptr) return RefuseAnswer(txtInclineLineAns, refusal);
     const std::optional<LineIncline> line =
         InclineOfLine(ParseLeadingNumber(texts[0]), ParseLeadingNumber(texts[2]),
                       ParseLeadingNumber(texts[1]), ParseLeadingNumber(texts[3]));

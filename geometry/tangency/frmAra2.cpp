@@ -57,11 +57,7 @@ void frmAra2::Command1_Click() {
     // The angles are judged as typed and again as read, so a dd.mmss text that reads as 0 is refused.
     const bool allPositive = radius > 0 && angle1.typed > 0 && angle2.typed > 0 && height1 > 0 &&
                              height2 > 0 && angle1.degrees > 0 && angle2.degrees > 0;
-    if (!allPositive) {
-        txtAnsRar2.SetText("");
-        ShowProgramMessage(kValuesNotPositive);
-        return;
-    }
+    if (!allPositive) return RefuseAnswer(txtAnsRar2, kValuesNotPositive);
     const std::optional<VeeProfile> profile =
         SolveVeeProfile(height1, angle1.degrees, height2, angle2.degrees, radius);
     if (!profile) {

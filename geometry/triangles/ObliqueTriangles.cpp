@@ -7,6 +7,7 @@
 #include "common/AngleText.h"
 #include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 
@@ -14,7 +15,6 @@ const std::string kOblInvalidInput = "Error, Invalid Input";
 const std::string kOblInvalidInputStop = "Error, Invalid Input.";
 const std::string kOblInvalidInputPlain = "Invalid Input";
 const std::string kOblInvalidInputLower = "invalid input";
-const std::string kOblNoSolution = "Error, No solution for the values entered.";
 const std::string kOblTwoSolutions = "There are two solutions possible, both will be calculated.";
 
 double Obl2SideA = 0;
@@ -126,7 +126,7 @@ std::string SolveThreeSides(Parts& t) {
     double cosB = (Square(t.a) + Square(t.c) - Square(t.b)) / (2 * t.a * t.c);
     double cosC = (Square(t.a) + Square(t.b) - Square(t.c)) / (2 * t.a * t.b);
     if (!OpenCosine(cosA) || SidesLieFlat(t)) return kOblInvalidInput;
-    if (!ClampedToRatioRange(cosB) || !ClampedToRatioRange(cosC)) return kOblNoSolution;
+    if (!ClampedToRatioRange(cosB) || !ClampedToRatioRange(cosC)) return kNoSolutionMessage;
     t.A = RoundHalfEven(ArcCosDeg(cosA), 6);
     t.B = RoundHalfEven(ArcCosDeg(cosB), 6);
     t.C = RoundHalfEven(ArcCosDeg(cosC), 6);
@@ -283,7 +283,7 @@ std::string AcceptedTriangle(const Parts& t, double& area) {
     area = std::sqrt(radicand);
     const double inscribed = InscribedDiameter(radicand, perimeter);
     if (!AllFinite({t.a, t.b, t.c, t.A, t.B, t.C, perimeter, area, circumscribed, inscribed}))
-        return kOblNoSolution;
+        return kNoSolutionMessage;
     return "";
 }
 

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
-// The refusals of the solving steps; each case shows the one its check names.
+// The refusals of the solving steps; each case shows the one its check names. A value the arithmetic
+// cannot give is refused with the shared no-solution message.
 extern const std::string kOblInvalidInput;       // "Error, Invalid Input"
 extern const std::string kOblInvalidInputStop;   // "Error, Invalid Input."
 extern const std::string kOblInvalidInputPlain;  // "Invalid Input"
 extern const std::string kOblInvalidInputLower;  // "invalid input"
-extern const std::string kOblNoSolution;         // a value the arithmetic cannot give
 extern const std::string kOblTwoSolutions;       // the notice of the ambiguous case
 
 // The last second triangle found, kept for the program's whole run.

@@ -20,7 +20,6 @@ const std::string kSideANotAboveB = "Error, Side a cannot be less than or equal 
 const std::string kSideANotAboveC = "Error, Side a cannot be less than or equal to Side c.";
 const std::string kAngleTooLarge = "Error, Angle equal  or greater than 90 degrees";
 const std::string kSelectPair = "Error, Please select the two given values.";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 
 // The entries of popSides, in list order; the first symbol's value is typed in txtSideOne.
 struct GivenPair {
@@ -180,10 +179,7 @@ void frmTrig::Command1_Click() {
     const bool convertAngle = IsAnglePair(popSides.ListIndex()) && chkDMS.Value() == 1;
     SolveSelectedPair(convertAngle ? DMStoDD(txtSideOne.Text()) : txtSideOne.Text());
     const std::optional<std::string> answer = RightTriangleAnswer();
-    if (!answer) {
-        ShowProgramMessage(kNoSolution);
-        return;
-    }
+    if (!answer) return RefuseNoSolution(field2747);
     ShowResultView(*answer);
 }
 

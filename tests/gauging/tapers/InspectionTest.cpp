@@ -202,7 +202,9 @@ TEST_F(frmTruePosTest, TruePositions) {
     }
 }
 
-TEST_F(frmTruePosTest, AnOverflowIsNoAnswer) {
+// The window writes no "Calculating..." first, so only the refusal itself takes the earlier answer away.
+TEST_F(frmTruePosTest, AnOverflowIsNoAnswerAndTakesTheEarlierOneAway) {
+    Calculate(".003", ".004");
     EXPECT_EQ(Calculate("1e200", "1").txtTPosAns.Text(), "");
     EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
 }

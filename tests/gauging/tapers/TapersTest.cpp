@@ -186,12 +186,13 @@ TEST_F(frmTapersTest, ItemTextsKeepTheirBlanks) {
     EXPECT_EQ(f.popTaper.List(kTpfFromEnds), "Small End  & Large End & Length");
 }
 
-TEST_F(frmTapersTest, TextNamingNoModeIsRefused) {
+// The earlier answer goes: it would stand beside a mode it was not worked out for.
+TEST_F(frmTapersTest, TextNamingNoModeIsRefusedAndEmptiesTheAnswer) {
     auto& f = Calculate({kAmount, "4", ".75", ""});
     f.popTaper.UserType("Cone");
     f.Command1.UserClick();
     EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, Please choose an entry from the list."});
-    EXPECT_EQ(f.txtTaperAns.Text(), "TaperAmount=  .25");
+    EXPECT_EQ(f.txtTaperAns.Text(), "");
 }
 
 TEST_F(frmTapersTest, ChoosingDmsShowsTheEntryHint) {

@@ -90,7 +90,7 @@ TEST_F(SlopeTest, SlopeAndLengthFollowTheDecimalPlaces) {
         "Angle2 DMS= 71\xB0  33'  54\"\r\nSlope Length=  3.16\r\nY (Rise)=  1\r\nX (Run)=  3");
 }
 
-// The answer box shows "Calculating..." before the checks, so every refusal leaves it empty.
+// The answer box shows "Calculating..." before the checks; every refusal empties it before its message.
 TEST_F(SlopeTest, RefusalsEmptyTheAnswer) {
     const Case kCases[] = {
         {"a comma as the decimal point", "1,5", "0", "4", "3", "Error, Invalid Input."},
@@ -108,7 +108,7 @@ TEST_F(SlopeTest, RefusalsEmptyTheAnswer) {
         Incline("0", "0", "4", "3");
         EXPECT_EQ(Incline(c.x1, c.y1, c.x2, c.y2), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.answer});
-        EXPECT_EQ(answersWhileShown, std::vector<std::string>{"Calculating..."});
+        EXPECT_EQ(answersWhileShown, std::vector<std::string>{""});
     }
 }
 
