@@ -52,6 +52,10 @@ const AnswerCase kAnswers[] = {
     {"a negative distance passes", 4, 0, "45", "-1", "Plus/Minus Value=  .3018\r\nNew Distance= -1.3018"},
     {"only the distance is held to digits: 45x reads as 45", 4, 1, "45x", "1",
      "Plus/Minus Value=  .3018\r\nNew Distance=  1.3018"},
+    // The shop's pi times so many degrees is about a thousandth of a degree off half a degree, which the
+    // answer carries (a seat of exactly half a degree gives 14.4491).
+    {"a huge angle half a degree past whole turns is answered, not refused", 4, 0, "1000000000080.5", "1",
+     "Plus/Minus Value=  14.4807\r\nNew Distance= -13.4807"},
 };
 
 TEST_F(frmBallSubTest, AnswersThePlusMinusValueAndTheNewDistance) {
@@ -97,6 +101,10 @@ const RefusedCase kRefused[] = {
      "Error, Values must be greater than zero."},
     {"a seat of a half turn has no answer",
      {".25", ".5", "180", "1"},
+     false,
+     "Error, No solution for the values entered."},
+    {"nor has one of whole turns, however many",
+     {".25", ".5", "1000000000080", "1"},
      false,
      "Error, No solution for the values entered."},
 };
