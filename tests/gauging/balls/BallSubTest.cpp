@@ -134,10 +134,13 @@ TEST_F(frmBallSubTest, TypedAngleInDmsIsUsedInDecimalDegrees) {
 }
 
 TEST_F(frmBallSubTest, TypedTextThatNamesNoBallComputesNothing) {
-    auto& f = TheForm<frmBallSub>();
+    auto& f = Calculate({".25", ".5", "45", "1"});
+    ASSERT_NE(f.txtBallSubAns.Text(), "");
     f.popSub.UserType("Medium Ball");
-    Calculate({".25", ".5", "45", "1"});
-    EXPECT_EQ(LastPrompt(), "Error, Please choose an entry from the list.");
+    boxes.ClearShown();
+    f.Command1.UserClick();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, Please choose an entry from the list."});
+    // The earlier answer goes: it belongs to a ball the list no longer names.
     EXPECT_EQ(f.txtBallSubAns.Text(), "");
 }
 
