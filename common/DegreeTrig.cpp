@@ -68,3 +68,11 @@ double SquareOfText(const std::string& text) {
 double PercentOf(double a, double b) {
     return (a * b) / 100;
 }
+
+bool IsOffsetPlusMultiple(double degrees, double offset, double period) {
+    constexpr double kTurnTolerance = 1E-12 * 360;
+    // The remainder of one double by another is exact, so no digit of a huge angle is lost; the
+    // second remainder, taken after the offset, is the signed distance to the nearest such angle.
+    const double withinPeriod = std::remainder(degrees, period);
+    return std::fabs(std::remainder(withinPeriod - offset, period)) <= kTurnTolerance;
+}

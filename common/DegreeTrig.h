@@ -16,3 +16,11 @@ double Negate(double x);
 double Square(double x);
 double SquareOfText(const std::string& text);
 double PercentOf(double a, double b);
+
+// Whether the angle lies on offset plus a whole number of periods (offset 0, period 180: where sine and
+// tangent are zero; offset 90, period 180: where the cosine is zero and the tangent has its pole). The
+// shop's pi leaves a remainder near 1E-15 there rather than zero, and a division by it would give a
+// huge number instead of no answer. The angle is judged by where it points, reduced exactly to one
+// period, within 1E-12 of a turn: a huge angle half a degree from the pole is no pole, and 90 that
+// comes out of the arithmetic as 90.0000000000001 is one.
+bool IsOffsetPlusMultiple(double degrees, double offset, double period);

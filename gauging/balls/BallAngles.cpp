@@ -1,13 +1,11 @@
 #include "gauging/balls/BallAngles.h"
 
-#include <cmath>
-
-#include "common/Comparisons.h"
+#include "common/DegreeTrig.h"
 
 bool SineVanishes(double degrees) {
-    return NearlyEqual(degrees, std::round(degrees / 180) * 180);
+    return IsOffsetPlusMultiple(degrees, 0, 180);
 }
 
 bool CosineVanishes(double degrees) {
-    return NearlyEqual(degrees, std::round((degrees - 90) / 180) * 180 + 90);
+    return IsOffsetPlusMultiple(degrees, 90, 180);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What a ball calculation hands its window: the messages to show one after another, then the text for
-// the answer box (empty when a message refused the values).
+// the answer box (empty when a message refused the values, such as the no-solution message where they
+// reach a division by zero or the square root of a negative number).
 
 #include <string>
 #include <vector>
@@ -9,6 +10,3 @@ struct BallAnswer {
     std::vector<std::string> messages;
     std::string text;
 };
-
-// Shown when the values reach a division by zero or the square root of a negative number.
-inline const std::string kBallNoSolution = "Error, No solution for the values entered.";

@@ -4,6 +4,7 @@
 
 #include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "gauging/balls/BallAngles.h"
@@ -28,7 +29,7 @@ std::string R4(double x) {
 }
 
 BallAnswer NoSolution() {
-    return {{kBallNoSolution}, ""};
+    return {{kNoSolutionMessage}, ""};
 }
 
 // The countersink with sharp-corner diameter D, seen in its cross-section, and ball r in it.

@@ -17,6 +17,10 @@ double ReadAngleEntry(const std::string& text, int dmsValue) {
 }
 
 void ShowBallAnswer(forms::TextBox& answerBox, const BallAnswer& answer) {
+    if (answer.text.empty()) {
+        for (const std::string& message : answer.messages) RefuseAnswer(answerBox, message);
+        return;
+    }
     ShowMessages(answer);
     answerBox.SetText(answer.text);
 }

@@ -10,7 +10,8 @@
 // The angle box's value in decimal degrees; with the DMS box ticked (value 1) the text is dd.mmss.
 double ReadAngleEntry(const std::string& text, int dmsValue);
 
-// The messages through the program's message box, then the text into the answer box.
+// The messages through the program's message box, then the text into the answer box. An answer without
+// text is a refusal: the box is emptied and its messages shown.
 void ShowBallAnswer(forms::TextBox& answerBox, const BallAnswer& answer);
 // The messages, then the text itself in a message box (the ball-size advice has no answer box).
 void ShowBallAdvice(const BallAnswer& answer);

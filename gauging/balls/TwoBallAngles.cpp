@@ -1,6 +1,8 @@
 #include "gauging/balls/TwoBallAngles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/AngleText.h"
 #include "common/Comparisons.h"
@@ -22,6 +24,17 @@ std::string DMS(double x) {
     return DDtoDMS(NumberToText(x));
 }
 
+// The tops lie the difference of the diameters apart: both balls touch a wall square to the axis, a
+// sine of exactly 1. This is judged on the lengths, not on the ratio: near 1 the arc sine turns the
+// last bits of a ratio into an angle that six places show (4E-16 short of 1 gives 89.999998), so no
+// tolerance on the ratio tells rounding from a real difference. The lengths agree up to the rounding
+// of the typed decimals and of one subtraction, a few units in the last place of the largest.
+bool TopsTheDiametersApart(double Bs, double BL, double S) {
+    constexpr double kLastPlaces = 4 * std::numeric_limits<double>::epsilon();
+    const double largest = std::max({std::fabs(Bs), std::fabs(BL), std::fabs(S)});
+    return std::fabs(S - (BL - Bs)) <= kLastPlaces * largest;
+}
+
 }  // namespace
 
 std::string BallToBallAngle(double Bs, double BL, double S) {
@@ -29,11 +42,10 @@ std::string BallToBallAngle(double Bs, double BL, double S) {
     const double RL = BL / 2;
     // The balls' centres lie (RL - rs) / sine apart along the axis.
     if (NearlyEqual(rs + S, RL)) return kTwoBallInvalid;
-    double s = (RL - rs) / ((rs + S) - RL);
+    const double s = TopsTheDiametersApart(Bs, BL, S) ? 1 : (RL - rs) / ((rs + S) - RL);
     if (!AtLeast(s, -1) || !AtMost(s, 1)) return kTwoBallInvalid;
-    // A ratio that misses 1 only in its last digits is the flat seat it stands for.
-    if (NearlyEqual(std::fabs(s), 1)) s = std::copysign(1.0, s);
-    const double a = ArcSinDeg(s);
+    // A ratio a hair beyond -1 or 1 that the check lets through stands for that end of the arc sine.
+    const double a = ArcSinDeg(std::clamp(s, -1.0, 1.0));
     return "DD= " + R6(a) + kNewLine + "DMS= " + DMS(a) + kNewLine + "Included Angle DD= " + R6(a + a) +
            kNewLine + "Included Angle DMS= " + DMS(a + a);
 }

@@ -19,7 +19,6 @@ const std::string kThruHoleOverBall = "Error, Ball dia. smaller than thru hole."
 const std::string kInvalidField3 = "Error, Invalid data in field #3";
 const std::string kOnlyThruHoleZero = "Error, Only the thru hole value can be zero.";
 const std::string kAngleAndMaxDia = "Error, angle and max dia must be greater than zero.";
-const std::string kChooseEntry = "Error, Please choose an entry from the list.";
 const std::string kDropSigns = "Enter positive drop values for above the face and negative for below.";
 const std::string kCalculating = "Calculating...";
 
@@ -116,7 +115,7 @@ void frmBallDrop::popSelDropOrDia_Click() {
 
 void frmBallDrop::Command1_Click() {
     const int mode = popSelDropOrDia.ListIndex();
-    if (!IsMode(mode)) return ShowProgramMessage(kChooseEntry);
+    if (!IsMode(mode)) return RefuseAnswer(txtDropAns, kChooseEntryMessage);
     const std::string refusal = InputRefusal(mode);
     if (!refusal.empty()) return ShowProgramMessage(refusal);
     // An angle in dd.mmss that comes to 0 is refused as a typed 0 is.
@@ -149,7 +148,8 @@ void frmBallDrop::Command4_Click() {
 
 void frmBallDrop::cmdMinBall_Click() {
     const int mode = popSelDropOrDia.ListIndex();
-    if (!IsMode(mode)) return ShowProgramMessage(kChooseEntry);
+    // The advice comes in a message box: the answer box stays as it is.
+    if (!IsMode(mode)) return ShowProgramMessage(kChooseEntryMessage);
     ShowBallTolerance(mode);
 }
 

@@ -11,7 +11,6 @@ namespace {
 const std::string kFillAllFour = "Error, Please fill all four data fields.";
 const std::string kInvalidField4 = "Error, Invalid input in data field #4";
 const std::string kValuesAboveZero = "Error, Values must be greater than zero.";
-const std::string kChooseEntry = "Error, Please choose an entry from the list.";
 const std::string kCalculating = "Calculating...";
 
 }  // namespace
@@ -61,7 +60,7 @@ void frmBallSub::Command1_Click() {
     const double A = ReadAngleEntry(txtAngBall.Text(), chkDMSbs.Value());
     if (A == 0) return ShowProgramMessage(kValuesAboveZero);
     const int substituted = popSub.ListIndex();
-    if (substituted < 0) return ShowProgramMessage(kChooseEntry);
+    if (substituted < 0) return RefuseAnswer(txtBallSubAns, kChooseEntryMessage);
 
     txtBallSubAns.SetText(kCalculating);
     ShowBallAnswer(txtBallSubAns, BallSubstitution(ParseLeadingNumber(txtSmBall.Text()),

@@ -1,10 +1,7 @@
 #include "gauging/tapers/TangentPole.h"
 
-#include <cmath>
-
-#include "common/Comparisons.h"
+#include "common/DegreeTrig.h"
 
 bool AtTangentPole(double degrees) {
-    const double halfTurns = std::round((degrees - 90) / 180);
-    return NearlyEqual(degrees, 90 + 180 * halfTurns);
+    return IsOffsetPlusMultiple(degrees, 90, 180);
 }

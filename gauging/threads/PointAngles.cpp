@@ -1,23 +1,12 @@
 #include "gauging/threads/PointAngles.h"
 
-#include <cmath>
+#include "common/DegreeTrig.h"
 
-#include "common/Comparisons.h"
-
-namespace {
-
-// The angle is offset plus a whole number of turns, within the rounding of the arithmetic.
-bool IsOffsetPlusTurns(double angle, double offset) {
-    const double turns = std::round((angle - offset) / 360);
-    return NearlyEqual(angle, offset + turns * 360);
-}
-
-}  // namespace
-
+// Half the angle is a multiple of 180 when the whole angle is a multiple of 360.
 bool HalfAngleTangentIsZero(double includedAngle) {
-    return IsOffsetPlusTurns(includedAngle, 0);
+    return IsOffsetPlusMultiple(includedAngle, 0, 360);
 }
 
 bool HalfAngleTangentAtPole(double includedAngle) {
-    return IsOffsetPlusTurns(includedAngle, 180);
+    return IsOffsetPlusMultiple(includedAngle, 180, 360);
 }

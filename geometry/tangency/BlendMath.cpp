@@ -1,8 +1,6 @@
 #include "geometry/tangency/BlendMath.h"
 
-#include <cmath>
-
-#include "common/Comparisons.h"
+#include "common/DegreeTrig.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 
@@ -11,5 +9,5 @@ double RoundToPlaces(double x) {
 }
 
 bool IsMultipleOf180(double degrees) {
-    return NearlyEqual(degrees, std::round(degrees / 180) * 180);
+    return IsOffsetPlusMultiple(degrees, 0, 180);
 }

@@ -85,6 +85,43 @@ TEST(DegreeTrig, StaysFiniteBeyondTheUsualRange) {
     EXPECT_EQ(ArcCosDeg(-1.0000000000000002), 180);
 }
 
+// Where sine or cosine is zero (and the tangent zero or at its pole), judged by where the angle points.
+TEST(DegreeTrig, TellsAnAngleOnOffsetPlusWholePeriods) {
+    struct Case {
+        const char* why;
+        double degrees;
+        double offset;
+        double period;
+        bool onIt;
+    };
+    const double kWholeTurns = 1000000000080;  // 2777777778 turns
+    const Case kCases[] = {
+        {"zero", 0, 0, 180, true},
+        {"a half turn", 180, 0, 180, true},
+        {"a half turn below zero", -180, 0, 180, true},
+        {"a right angle is no multiple of a half turn", 90, 0, 180, false},
+        {"a right angle is the cosine's zero", 90, 90, 180, true},
+        {"so is 270", 270, 90, 180, true},
+        {"and a right angle below zero", -90, 90, 180, true},
+        {"90 out of the arc cosine with the shop's pi", ArcCosDeg(0), 90, 180, true},
+        {"180 as six times the arc sine of one half", 6 * ArcSinDeg(0.5), 0, 180, true},
+        {"a last-digit remainder short of a turn wraps round to zero", 359.9999999999999, 0, 180, true},
+        {"a millionth of a degree off is a real angle", 90.000001, 90, 180, false},
+        {"a half turn is no whole turn", 180, 0, 360, false},
+        {"three half turns are a half turn past a whole one", 540, 180, 360, true},
+        {"a huge angle on whole turns", kWholeTurns, 0, 180, true},
+        {"a huge angle a right angle past whole turns", kWholeTurns + 90, 90, 180, true},
+        {"a huge angle half a degree past whole turns", kWholeTurns + 0.5, 0, 180, false},
+        {"the same below zero", -(kWholeTurns + 0.5), 0, 180, false},
+        {"a huge angle its last place past whole turns", kWholeTurns + 0.000244140625, 0, 180, false},
+        {"1E20 points at 280, ten degrees from the cosine's zero", 1e20, 90, 180, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(IsOffsetPlusMultiple(c.degrees, c.offset, c.period), c.onIt);
+    }
+}
+
 TEST(DegreeTrig, AFullTurnFoldedAngleKeepsItsSine) {
     // 1e308 degrees lies 1e308 mod 360 past a full turn.
     EXPECT_EQ(SinDeg(1e308), SinDeg(std::fmod(1e308, 360.0)));

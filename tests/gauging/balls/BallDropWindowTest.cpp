@@ -307,11 +307,17 @@ TEST_F(frmBallDropTest, BallToleranceAdvisesInAMessage) {
 }
 
 TEST_F(frmBallDropTest, TypedTextThatNamesNoModeComputesNothing) {
-    auto& f = Enter(kBallDrop, {"41", ".5", ".6", "", ""});
+    auto& f = Calculate(kBallDrop, {"41", ".5", ".6", "", ""});
+    ASSERT_NE(f.txtDropAns.Text(), "");
     f.popSelDropOrDia.UserType("Ball");
-    f.Command1.UserClick();
+    // The advice would come in a message box: the answer stays beside it.
     f.cmdMinBall.UserClick();
-    EXPECT_EQ(Prompts(), std::vector<std::string>(2, "Error, Please choose an entry from the list."));
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, Please choose an entry from the list."});
+    EXPECT_NE(f.txtDropAns.Text(), "");
+    // Calculate takes the earlier answer away: it no longer belongs to what the window shows.
+    boxes.ClearShown();
+    f.Command1.UserClick();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, Please choose an entry from the list."});
     EXPECT_EQ(f.txtDropAns.Text(), "");
 }
 

@@ -52,6 +52,10 @@ const AnswerCase kAnswers[] = {
     {"a negative distance passes", 4, 0, "45", "-1", "Plus/Minus Value=  .3018\r\nNew Distance= -1.3018"},
     {"only the distance is held to digits: 45x reads as 45", 4, 1, "45x", "1",
      "Plus/Minus Value=  .3018\r\nNew Distance=  1.3018"},
+    // The shop's pi times so many degrees is about a thousandth of a degree off half a degree, which the
+    // answer carries (a seat of exactly half a degree gives 14.4491).
+    {"a huge angle half a degree past whole turns is answered, not refused", 4, 0, "1000000000080.5", "1",
+     "Plus/Minus Value=  14.4807\r\nNew Distance= -13.4807"},
 };
 
 TEST_F(frmBallSubTest, AnswersThePlusMinusValueAndTheNewDistance) {
@@ -99,6 +103,10 @@ const RefusedCase kRefused[] = {
      {".25", ".5", "180", "1"},
      false,
      "Error, No solution for the values entered."},
+    {"nor has one of whole turns, however many",
+     {".25", ".5", "1000000000080", "1"},
+     false,
+     "Error, No solution for the values entered."},
 };
 
 TEST_F(frmBallSubTest, RefusesWithOneMessageAndLeavesTheAnswer) {
@@ -126,10 +134,13 @@ TEST_F(frmBallSubTest, TypedAngleInDmsIsUsedInDecimalDegrees) {
 }
 
 TEST_F(frmBallSubTest, TypedTextThatNamesNoBallComputesNothing) {
-    auto& f = TheForm<frmBallSub>();
+    auto& f = Calculate({".25", ".5", "45", "1"});
+    ASSERT_NE(f.txtBallSubAns.Text(), "");
     f.popSub.UserType("Medium Ball");
-    Calculate({".25", ".5", "45", "1"});
-    EXPECT_EQ(LastPrompt(), "Error, Please choose an entry from the list.");
+    boxes.ClearShown();
+    f.Command1.UserClick();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, Please choose an entry from the list."});
+    // The earlier answer goes: it belongs to a ball the list no longer names.
     EXPECT_EQ(f.txtBallSubAns.Text(), "");
 }
 

@@ -55,6 +55,13 @@ const BallToBallCase kBallToBall[] = {
      "DD=  0\r\nDMS=  0\xB0  0'  0\"\r\nIncluded Angle DD=  0\r\nIncluded Angle DMS=  0\xB0  0'  0\""},
     {"tops the difference of the diameters apart: a flat seat", ".3", ".7", ".4", nullptr,
      "DD=  90\r\nDMS=  90\xB0  0'  0\"\r\nIncluded Angle DD=  180\r\nIncluded Angle DMS=  180\xB0  0'  0\""},
+    {"tops a hair more than the difference apart: a real angle, six places short of 90", ".25", ".75",
+     ".5000000000001", nullptr,
+     "DD=  89.999949\r\nDMS= 89\xB0  59'  60\"\r\nIncluded Angle DD=  179.999897\r\nIncluded Angle DMS= "
+     "179\xB0  59'  60\""},
+    {"tops a hair less apart: the ratio a hair over 1 is the flat seat", ".25", ".75", ".4999999999999",
+     nullptr,
+     "DD=  90\r\nDMS=  90\xB0  0'  0\"\r\nIncluded Angle DD=  180\r\nIncluded Angle DMS=  180\xB0  0'  0\""},
     {"a sine of 5 is no angle", ".25", ".5", ".15", nullptr, "Invalid Input"},
     {"the centres level with each other", ".25", ".5", ".125", nullptr, "Invalid Input"},
     {"twice the ball with the tops one ball apart", ".25", ".5", ".25", "Error, Invalid Input.", nullptr},
