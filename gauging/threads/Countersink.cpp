@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Comparisons.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "gauging/threads/PointAngles.h"
@@ -18,7 +19,7 @@ double TanOfHalf(double includedAngle) {
 }
 
 CountersinkAnswer Answer(CountersinkBox box, double value, int places) {
-    if (!AllFinite({value})) return {ShopAnswer::Refuse(kNoSolution), box, false};
+    if (!AllFinite({value})) return {ShopAnswer::Refuse(kNoSolutionMessage), box, false};
     return {{RoundedText(value, places), ""}, box, false};
 }
 
@@ -28,13 +29,13 @@ CountersinkAnswer Refused(const std::string& message, bool askAgain = false) {
 
 CountersinkAnswer DepthFrom(double angle, double diameter) {
     if (diameter == 0 || angle == 0) return Refused(kCountersinkAboveZero);
-    if (HalfAngleTangentIsZero(angle)) return Refused(kNoSolution);
+    if (HalfAngleTangentIsZero(angle)) return Refused(kNoSolutionMessage);
     return Answer(kDepthBox, (diameter / 2) / TanOfHalf(angle), gDecPlace);
 }
 
 CountersinkAnswer DiameterFrom(double angle, double depth) {
     if (depth == 0 || angle == 0) return Refused(kCountersinkAboveZero);
-    if (HalfAngleTangentAtPole(angle)) return Refused(kNoSolution);
+    if (HalfAngleTangentAtPole(angle)) return Refused(kNoSolutionMessage);
     return Answer(kDiameterBox, 2 * (TanOfHalf(angle) * depth), gDecPlace);
 }
 

@@ -1,8 +1,9 @@
 #include <string>
+#include <vector>
 
+#include "common/Messages.h"
 #include "common/Settings.h"
 #include "common/WindowOps.h"
-#include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/frmIpmIpr.h"
 #include "gauging/shopdata/frmSfmToRpm.h"
 #include "tests/support/HeadlessTest.h"
@@ -65,7 +66,7 @@ TEST_F(frmSfmToRpmTest, RefusesEmptyAndZeroValuesAndKeepsTheAnswer) {
 
 TEST_F(frmSfmToRpmTest, ASpeedBeyondTheRangeOfADoubleIsNoAnswer) {
     EXPECT_EQ(Calculate(false, "1E308", "100").lblRpm.Text(), "");
-    EXPECT_EQ(LastPrompt(), kNoSolution);
+    EXPECT_EQ(LastPrompt(), kNoSolutionMessage);
 }
 
 TEST_F(frmSfmToRpmTest, TheModeRelabelsTheSpeedAndKeepsTheEntries) {
@@ -163,7 +164,7 @@ TEST_F(frmIpmIprTest, RefusesEmptyBoxesBeforeValuesOfZeroOrLess) {
 
 TEST_F(frmIpmIprTest, ASpeedBeyondTheRangeOfADoubleIsNoAnswer) {
     EXPECT_EQ(Calculate({true, true, "1E308", "1000", ".004", "4"}).lblAns.Text(), "");
-    EXPECT_EQ(LastPrompt(), kNoSolution);
+    EXPECT_EQ(LastPrompt(), kNoSolutionMessage);
 }
 
 TEST_F(frmIpmIprTest, TheSwitchesRelabelTheBoxesOnly) {
