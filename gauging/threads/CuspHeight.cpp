@@ -22,10 +22,13 @@ ShopAnswer CuspHeightFrom(double stepOver, double radius) {
     return Answer("Cusp Height= ", radius - std::sqrt(underRoot) / 2);
 }
 
-// A ridge higher than the tool's radius cannot be left by a ball; nor can a negative one.
+// A ridge higher than the tool's radius cannot be left by a ball; nor can a negative one. A height
+// equal to the radius up to rounding is the radius: the step over is then the ball's diameter.
 ShopAnswer StepOverFrom(double cuspHeight, double radius) {
-    const double underRoot = cuspHeight * (2 * radius - cuspHeight);
-    if (cuspHeight > radius || underRoot < 0) return ShopAnswer::Refuse(kNoSolutionMessage);
+    if (!AtMost(cuspHeight, radius)) return ShopAnswer::Refuse(kNoSolutionMessage);
+    const double height = NearlyEqual(cuspHeight, radius) ? radius : cuspHeight;
+    const double underRoot = height * (2 * radius - height);
+    if (underRoot < 0) return ShopAnswer::Refuse(kNoSolutionMessage);
     return Answer("Step Over= ", 2 * std::sqrt(underRoot));
 }
 

@@ -87,7 +87,9 @@ ThreeWireSetup SetupRefusal(const std::string& message) {
 }
 
 // The first entry as threads per inch. A pitch typed in millimetres becomes inches first; threads per
-// inch are a count and stay as typed, also with metric input.
+// inch are a count and stay as typed, also with metric input. A pitch near the smallest double
+// overflows n, and a millimetre form's P = (1 / n) * 25.4 would then come out as a finite 0: callers
+// check n.
 double ThreadsPerInch(const ThreeWireEntries& entries, double first) {
     if (!entries.pitchEntered) return first;
     const double pitch = entries.metric ? first * kMmToInch : first;
@@ -206,7 +208,8 @@ ThreeWireSetup SetUpThreeWire(const ThreeWireEntries& entries) {
     setup.pitchArgument = form.metric ? PitchInMm(tpi) : tpi;
     setup.wire = form.metric ? wire * kInchToMm : wire;
     setup.third = form.metric ? third * kInchToMm : third;
-    if (!AllFinite({setup.pitchArgument, setup.wire, setup.third})) return SetupRefusal(kNoSolutionMessage);
+    if (!AllFinite({tpi, setup.pitchArgument, setup.wire, setup.third}))
+        return SetupRefusal(kNoSolutionMessage);
 
     // A wire exactly at a limit fits, also when the limit comes out a hair off (.028 at 20 TPI).
     const double smallest = PitchTerm(form.metric, form.smallestWire, setup.pitchArgument);
@@ -235,7 +238,8 @@ std::string BestWireMessage(const ThreeWireEntries& entries) {
     const double best = InchSize(form, form.bestWire, tpi);
     const double largest = InchSize(form, form.largestWire, tpi);
     const double smallest = InchSize(form, form.smallestWire, tpi);
-    if (!AllFinite({best * kInchToMm, largest * kInchToMm, smallest * kInchToMm})) return kNoSolutionMessage;
+    if (!AllFinite({tpi, best * kInchToMm, largest * kInchToMm, smallest * kInchToMm}))
+        return kNoSolutionMessage;
     return InchAndMmLine("Best wire size is ", best) + kNewLine +
            InchAndMmLine("Largest wire size is ", largest) + kNewLine +
            InchAndMmLine("Smallest wire size is ", smallest);
@@ -246,8 +250,9 @@ std::string ThreadDepthMessage(const ThreeWireEntries& entries) {
     if (first == 0) return kTpiOrPitchAboveZero;
     if (!IsThreadForm(entries.threadForm)) return kChooseEntryMessage;
     const ThreadFormData& form = kThreadForms[entries.threadForm];
-    const double depth = InchSize(form, form.singleDepth, ThreadsPerInch(entries, first));
-    if (!AllFinite({depth * kInchToMm})) return kNoSolutionMessage;
+    const double tpi = ThreadsPerInch(entries, first);
+    const double depth = InchSize(form, form.singleDepth, tpi);
+    if (!AllFinite({tpi, depth * kInchToMm})) return kNoSolutionMessage;
     return "Single depth of thread= " + RoundedText(depth, 5) + kNewLine + " [" +
            RoundedText(depth * kInchToMm, 5) + " mm]";
 }

@@ -38,6 +38,8 @@ const CuspCase kCases[] = {
     {"cusp from a step over", true, ".2", ".25", "Cusp Height=  .0209", ""},
     {"step over from a cusp height", false, ".0202", ".25", "Step Over=  .1969", ""},
     {"a cusp of the radius needs a step over of the diameter", false, ".25", ".25", "Step Over=  .5", ""},
+    {"a cusp a rounding above the radius is the radius", false, ".25000000000000006", ".25", "Step Over=  .5",
+     ""},
     {"step over beyond the diameter", true, ".51", ".25", kEarlier, "Error, Invalid input."},
     {"cusp beyond the diameter", false, ".6", ".25", kEarlier, "Error, Invalid input."},
     {"a ball cannot leave a cusp higher than its radius", false, ".4", ".25", "",

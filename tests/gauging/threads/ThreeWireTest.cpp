@@ -282,6 +282,21 @@ TEST_F(frmThreeWireTest, ValuesBeyondTheArithmeticHaveNoSolution) {
     f.txtTPI.UserType("1e-307");
     f.Command3.UserClick();
     EXPECT_EQ(LastPrompt(), "Error, No solution for the values entered.");
+
+    // A metric pitch this small overflows the threads per inch, where the pitch in millimetres would
+    // come out as a finite 0.
+    f.chkTWMet.UserClick();
+    f.chkPitch.UserClick();
+    f.txtTPI.UserType("2.3e-308");
+    f.txtPitchOrOverWire.UserType(".2175");
+    for (forms::CommandButton* button : {&f.Command1, &f.Command3, &f.Command4}) {
+        SCOPED_TRACE(button->Caption());
+        boxes.ClearShown();
+        f.txtTWans.SetText("earlier");
+        button->UserClick();
+        EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
+        EXPECT_EQ(f.txtTWans.Text(), "");
+    }
 }
 
 // The answer of one thread form does not stay beside the entries of another that have none.
