@@ -7,7 +7,6 @@
 namespace {
 
 const std::string kFieldsEmpty = "Error, One or more data fields are empty.";
-const std::string kChooseFromList = "Error, Please choose an entry from the list.";
 
 constexpr double kPoundsPerKilogram = 2.2046226;
 constexpr double kMetresPerFoot = 0.3048;
@@ -75,8 +74,11 @@ std::string MaterialWeightRefusal(int shape, const StockTexts& texts) {
     if (texts.length.empty() || texts.size.empty() || texts.thruHole.empty() ||
         (shape == kFlatStock && texts.height.empty()))
         return kFieldsEmpty;
-    if (shape < kRoundStock || shape > kOctagonStock) return kChooseFromList;
     return "";
+}
+
+bool IsStockShape(int shape) {
+    return shape >= kRoundStock && shape <= kOctagonStock;
 }
 
 std::optional<std::string> MaterialWeightAnswer(StockShape shape, bool steel, const StockTexts& texts) {

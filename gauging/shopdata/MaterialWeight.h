@@ -27,9 +27,11 @@ struct StockTexts {
     std::string costPerPound;
 };
 
-// The message that refuses the entries (a required box empty, no shape chosen), or the empty text.
-// Quantity and cost may be left empty: they read as 0.
+// The message that refuses the entries (a required box empty), or the empty text. Quantity and cost
+// may be left empty: they read as 0.
 std::string MaterialWeightRefusal(int shape, const StockTexts& texts);
+// The list's selected index names a shape; text typed over the list names none.
+bool IsStockShape(int shape);
 
 // Six lines: weight in pounds and kilograms, bar length in feet and metres, cost of the batch and of one
 // piece. A through hole of more than 0 takes out the weight of a round bar of its diameter. Nullopt

@@ -4,6 +4,5 @@
 
 void WriteAnswer(forms::TextBox& box, const std::optional<std::string>& answer) {
     if (answer) return box.SetText(*answer);
-    ShowProgramMessage(kNoSolution);
-    box.SetText("");
+    RefuseNoSolution(box);
 }

@@ -7,9 +7,8 @@
 
 #include "forms/Control.h"
 
-const std::string kNoSolution = "Error, No solution for the values entered.";
 // Stands in the answer box while a calculation that passed its checks runs.
 const std::string kCalculating = "Calculating...";
 
-// Writes the answer into the box; with none, shows the no-solution message and empties the box.
+// Writes the answer into the box; with none, empties the box and shows the no-solution message.
 void WriteAnswer(forms::TextBox& box, const std::optional<std::string>& answer);

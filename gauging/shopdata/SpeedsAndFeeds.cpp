@@ -29,10 +29,11 @@ std::optional<std::string> SurfaceSpeedAnswer(bool findRpm, const std::string& s
                                               const std::string& diameterText) {
     const double speed = ParseLeadingNumber(speedText);
     const double diameter = ParseLeadingNumber(diameterText);
-    const double result =
-        findRpm ? (speed * 12) / (diameter * kShopPi) : SurfaceFeetPerMinute(speed, diameter);
+    // A circumference that overflows would divide any speed down to a finite 0.
+    const double circumference = diameter * kShopPi;
+    const double result = findRpm ? (speed * 12) / circumference : SurfaceFeetPerMinute(speed, diameter);
     const double rounded = RoundHalfEven(result, 1);
-    if (!AllFinite({rounded})) return std::nullopt;
+    if (!AllFinite({circumference, rounded})) return std::nullopt;
     return (findRpm ? "Revolutions Per Minute = " : "Surface Feet Per Minute = ") + NumberToText(rounded);
 }
 
@@ -54,10 +55,13 @@ std::optional<std::string> FeedAnswer(bool toIpm, bool spindleSpeedGiven, const 
 
     const double sfm = spindleSpeedGiven ? SurfaceFeetPerMinute(speed, diameter) : speed;
     const double rpm = sfm / diameter * kRpmPerSfmOnOneInch;
-    // Every value comes from the unrounded ones; only the written values are rounded.
-    const double perTooth = toIpm ? feed / teeth : feed / (teeth * rpm);
+    // Every value comes from the unrounded ones; only the written values are rounded. A feed per minute
+    // is shared by the teeth passing per minute: when their count overflows, the feed per tooth and the
+    // feed per revolution would come out as a finite 0.
+    const double perToothDivisor = toIpm ? teeth : teeth * rpm;
+    const double perTooth = feed / perToothDivisor;
     const double converted = toIpm ? feed * rpm : teeth * perTooth;
-    if (!AllFinite({sfm, rpm, perTooth, converted})) return std::nullopt;
+    if (!AllFinite({sfm, rpm, perToothDivisor, perTooth, converted})) return std::nullopt;
 
     const std::string perToothLine = "Feed Per Tooth= " + RoundedText(perTooth, places);
     const std::string convertedLine =

@@ -84,6 +84,7 @@ void frmWeight::Command1_Click() {
     const int shape = popStockType.ListIndex();
     const std::string refusal = MaterialWeightRefusal(shape, texts);
     if (!refusal.empty()) return ShowProgramMessage(refusal);
+    if (!IsStockShape(shape)) return RefuseAnswer(txtWeightAns, kChooseEntryMessage);
     txtWeightAns.SetText(kCalculating);
     WriteAnswer(txtWeightAns, MaterialWeightAnswer(static_cast<StockShape>(shape), optSteel.Value(), texts));
 }

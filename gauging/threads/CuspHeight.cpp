@@ -4,27 +4,31 @@
 
 #include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 
 namespace {
 
 ShopAnswer Answer(const std::string& label, double value) {
-    if (!AllFinite({value})) return ShopAnswer::Refuse(kNoSolution);
+    if (!AllFinite({value})) return ShopAnswer::Refuse(kNoSolutionMessage);
     return {label + RoundedText(value, gDecPlace), ""};
 }
 
 // Negative entries can leave a negative number under the root: no cusp answers them.
 ShopAnswer CuspHeightFrom(double stepOver, double radius) {
     const double underRoot = 4 * Square(radius) - Square(stepOver);
-    if (underRoot < 0) return ShopAnswer::Refuse(kNoSolution);
+    if (underRoot < 0) return ShopAnswer::Refuse(kNoSolutionMessage);
     return Answer("Cusp Height= ", radius - std::sqrt(underRoot) / 2);
 }
 
-// A ridge higher than the tool's radius cannot be left by a ball; nor can a negative one.
+// A ridge higher than the tool's radius cannot be left by a ball; nor can a negative one. A height
+// equal to the radius up to rounding is the radius: the step over is then the ball's diameter.
 ShopAnswer StepOverFrom(double cuspHeight, double radius) {
-    const double underRoot = cuspHeight * (2 * radius - cuspHeight);
-    if (cuspHeight > radius || underRoot < 0) return ShopAnswer::Refuse(kNoSolution);
+    if (!AtMost(cuspHeight, radius)) return ShopAnswer::Refuse(kNoSolutionMessage);
+    const double height = NearlyEqual(cuspHeight, radius) ? radius : cuspHeight;
+    const double underRoot = height * (2 * radius - height);
+    if (underRoot < 0) return ShopAnswer::Refuse(kNoSolutionMessage);
     return Answer("Step Over= ", 2 * std::sqrt(underRoot));
 }
 

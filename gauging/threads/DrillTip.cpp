@@ -2,6 +2,7 @@
 
 #include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "gauging/threads/PointAngles.h"
@@ -14,8 +15,8 @@ ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& 
     const double f = ParseLeadingNumber(flat);
     if (d < f) return ShopAnswer::Refuse(kFlatTooLarge);
     if (d == 0 || a == 0) return ShopAnswer::Refuse(kDrillAngleAboveZero);
-    if (HalfAngleTangentIsZero(a)) return ShopAnswer::Refuse(kNoSolution);
+    if (HalfAngleTangentIsZero(a)) return ShopAnswer::Refuse(kNoSolutionMessage);
     const double compensation = (d / 2) / TanDeg(a / 2) - (f / 2) / TanDeg(a / 2);
-    if (!AllFinite({compensation})) return ShopAnswer::Refuse(kNoSolution);
+    if (!AllFinite({compensation})) return ShopAnswer::Refuse(kNoSolutionMessage);
     return {"Compensation= " + RoundedText(compensation, gDecPlace), ""};
 }

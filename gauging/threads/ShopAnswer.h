@@ -1,9 +1,10 @@
 #pragma once
 // What the thread and hole calculations hand back to their windows: the answer text, or the message
-// that refuses the entries. The shared messages have internal linkage: other calculator folders may
-// keep texts of the same names.
+// that refuses the entries.
 
 #include <string>
+
+#include "forms/Control.h"
 
 struct ShopAnswer {
     std::string text;
@@ -12,5 +13,7 @@ struct ShopAnswer {
     static ShopAnswer Refuse(const std::string& message) { return {"", message}; }
 };
 
-const std::string kChooseFromList = "Error, Please choose an entry from the list.";
-const std::string kNoSolution = "Error, No solution for the values entered.";
+// Shows a message of a thread or hole window. The shared refusals (no solution, no list entry chosen)
+// say the entries have no answer, so the answer box is emptied with them; after the window's own
+// checks it keeps what it held.
+void ShowShopMessage(forms::TextBox& answerBox, const std::string& message);

@@ -1,6 +1,7 @@
 #include "gauging/threads/TapDrill.h"
 
 #include "common/Comparisons.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 
@@ -32,12 +33,12 @@ ShopAnswer TapDrillAnswer(const TapEntries& entries) {
     const double percent = ParseLeadingNumber(entries.percent);
     if (percent == 0) return ShopAnswer::Refuse(kTapPercentAboveZero);
     if (entries.tapType < kCuttingTap || entries.tapType > kFormingTap)
-        return ShopAnswer::Refuse(kChooseFromList);
+        return ShopAnswer::Refuse(kChooseEntryMessage);
 
     const double drill = DrillDiameter(entries, pitch, percent);
     const double inches = entries.metric ? drill * kMmToInch : drill;
     const double millimetres = entries.metric ? drill : drill * kInchToMm;
-    if (!AllFinite({inches, millimetres})) return ShopAnswer::Refuse(kNoSolution);
+    if (!AllFinite({inches, millimetres})) return ShopAnswer::Refuse(kNoSolutionMessage);
     return {"Minor Dia.= " + RoundedText(inches, gDecPlace) + kNewLine + "[" +
                 RoundedText(millimetres, gDecPlace) + " mm]",
             ""};

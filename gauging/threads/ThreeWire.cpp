@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/Comparisons.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 
@@ -86,7 +87,9 @@ ThreeWireSetup SetupRefusal(const std::string& message) {
 }
 
 // The first entry as threads per inch. A pitch typed in millimetres becomes inches first; threads per
-// inch are a count and stay as typed, also with metric input.
+// inch are a count and stay as typed, also with metric input. A pitch near the smallest double
+// overflows n, and a millimetre form's P = (1 / n) * 25.4 would then come out as a finite 0: callers
+// check n.
 double ThreadsPerInch(const ThreeWireEntries& entries, double first) {
     if (!entries.pitchEntered) return first;
     const double pitch = entries.metric ? first * kMmToInch : first;
@@ -187,7 +190,7 @@ std::string BasicOverWiresBA(double majorDia, double wire, double pitchMm) {
 
 ThreeWireSetup SetUpThreeWire(const ThreeWireEntries& entries) {
     if (!IsThreadForm(entries.threadForm) || !IsWireFindMode(entries.findMode))
-        return SetupRefusal(kChooseFromList);
+        return SetupRefusal(kChooseEntryMessage);
     const double first = ParseLeadingNumber(entries.first);
     double wire = ParseLeadingNumber(entries.wire);
     double third = ParseLeadingNumber(entries.third);
@@ -205,7 +208,8 @@ ThreeWireSetup SetUpThreeWire(const ThreeWireEntries& entries) {
     setup.pitchArgument = form.metric ? PitchInMm(tpi) : tpi;
     setup.wire = form.metric ? wire * kInchToMm : wire;
     setup.third = form.metric ? third * kInchToMm : third;
-    if (!AllFinite({setup.pitchArgument, setup.wire, setup.third})) return SetupRefusal(kNoSolution);
+    if (!AllFinite({tpi, setup.pitchArgument, setup.wire, setup.third}))
+        return SetupRefusal(kNoSolutionMessage);
 
     // A wire exactly at a limit fits, also when the limit comes out a hair off (.028 at 20 TPI).
     const double smallest = PitchTerm(form.metric, form.smallestWire, setup.pitchArgument);
@@ -221,20 +225,21 @@ ShopAnswer MeasureThreeWire(const ThreeWireSetup& setup) {
     const bool metric = kThreadForms[setup.threadForm].metric;
     const std::string inchValue = metric ? RoundedText(rounded * kMmToInch, 4) : result;
     const std::string mmValue = metric ? result : RoundedText(rounded * kInchToMm, 4);
-    if (inchValue.empty() || mmValue.empty()) return ShopAnswer::Refuse(kNoSolution);
+    if (inchValue.empty() || mmValue.empty()) return ShopAnswer::Refuse(kNoSolutionMessage);
     return {kResultLabels[setup.findMode] + inchValue + kNewLine + " [" + mmValue + " mm]", ""};
 }
 
 std::string BestWireMessage(const ThreeWireEntries& entries) {
     const double first = ParseLeadingNumber(entries.first);
     if (first == 0) return kPitchAboveZero;
-    if (!IsThreadForm(entries.threadForm)) return kChooseFromList;
+    if (!IsThreadForm(entries.threadForm)) return kChooseEntryMessage;
     const double tpi = ThreadsPerInch(entries, first);
     const ThreadFormData& form = kThreadForms[entries.threadForm];
     const double best = InchSize(form, form.bestWire, tpi);
     const double largest = InchSize(form, form.largestWire, tpi);
     const double smallest = InchSize(form, form.smallestWire, tpi);
-    if (!AllFinite({best * kInchToMm, largest * kInchToMm, smallest * kInchToMm})) return kNoSolution;
+    if (!AllFinite({tpi, best * kInchToMm, largest * kInchToMm, smallest * kInchToMm}))
+        return kNoSolutionMessage;
     return InchAndMmLine("Best wire size is ", best) + kNewLine +
            InchAndMmLine("Largest wire size is ", largest) + kNewLine +
            InchAndMmLine("Smallest wire size is ", smallest);
@@ -243,10 +248,11 @@ std::string BestWireMessage(const ThreeWireEntries& entries) {
 std::string ThreadDepthMessage(const ThreeWireEntries& entries) {
     const double first = ParseLeadingNumber(entries.first);
     if (first == 0) return kTpiOrPitchAboveZero;
-    if (!IsThreadForm(entries.threadForm)) return kChooseFromList;
+    if (!IsThreadForm(entries.threadForm)) return kChooseEntryMessage;
     const ThreadFormData& form = kThreadForms[entries.threadForm];
-    const double depth = InchSize(form, form.singleDepth, ThreadsPerInch(entries, first));
-    if (!AllFinite({depth * kInchToMm})) return kNoSolution;
+    const double tpi = ThreadsPerInch(entries, first);
+    const double depth = InchSize(form, form.singleDepth, tpi);
+    if (!AllFinite({tpi, depth * kInchToMm})) return kNoSolutionMessage;
     return "Single depth of thread= " + RoundedText(depth, 5) + kNewLine + " [" +
            RoundedText(depth * kInchToMm, 5) + " mm]";
 }

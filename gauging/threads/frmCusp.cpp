@@ -1,6 +1,5 @@
 #include "gauging/threads/frmCusp.h"
 
-#include "common/Messages.h"
 #include "common/WindowOps.h"
 #include "gauging/threads/CuspHeight.h"
 #include "gauging/threads/ShopLayout.h"
@@ -43,7 +42,7 @@ void frmCusp::optStep_Click() {
 void frmCusp::Command1_Click() {
     const CuspFind find = optCusp.Value() ? kFindCuspHeight : kFindStepOver;
     const ShopAnswer answer = SolveCusp(find, txtStepOrCusp.Text(), txtRadCusp.Text());
-    if (answer.Refused()) return ShowProgramMessage(answer.refusal);
+    if (answer.Refused()) return ShowShopMessage(txtCuspAns, answer.refusal);
     txtCuspAns.SetText(answer.text);
 }
 

@@ -1,6 +1,5 @@
 #include "gauging/threads/frmDrillTip.h"
 
-#include "common/Messages.h"
 #include "common/WindowOps.h"
 #include "gauging/threads/DrillTip.h"
 #include "gauging/threads/ShopLayout.h"
@@ -24,7 +23,7 @@ frmDrillTip::frmDrillTip() : Form("frmDrillTip") {
 void frmDrillTip::Command1_Click() {
     const ShopAnswer answer =
         DrillTipCompensation(txtDrillDiam.Text(), txtDrillAngle.Text(), txtDrillFlat.Text());
-    if (answer.Refused()) return ShowProgramMessage(answer.refusal);
+    if (answer.Refused()) return ShowShopMessage(txtDrillCompAns, answer.refusal);
     txtDrillCompAns.SetText(answer.text);
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/Messages.h"
 #include "common/WindowOps.h"
 #include "gauging/threads/ShopLayout.h"
 #include "gauging/threads/TapDrill.h"
@@ -75,7 +74,7 @@ void frmTap::Command1_Click() {
     entries.tapNumber = chkTapNo.Value() == 1;
     entries.tapType = popTypeTap.ListIndex();
     const ShopAnswer answer = TapDrillAnswer(entries);
-    if (answer.Refused()) return ShowProgramMessage(answer.refusal);
+    if (answer.Refused()) return ShowShopMessage(txtTapAns, answer.refusal);
     txtTapAns.SetText(answer.text);
 }
 

@@ -76,15 +76,12 @@ void frmThreeWire::chkPitch_Click() {
 
 void frmThreeWire::Command1_Click() {
     const ThreeWireSetup setup = SetUpThreeWire(Entries());
-    if (setup.Refused()) return ShowProgramMessage(setup.refusal);
+    if (setup.Refused()) return ShowShopMessage(txtTWans, setup.refusal);
     txtTWans.SetText(kCalculating);
     if (setup.wireOutsideLimits && ShowMessageBox(kInvalidWire, kYesNoFlags, kInvalidWireTitle) != kYes)
         return txtTWans.SetText("");
     const ShopAnswer answer = MeasureThreeWire(setup);
-    if (answer.Refused()) {
-        ShowProgramMessage(answer.refusal);
-        return txtTWans.SetText("");
-    }
+    if (answer.Refused()) return ShowShopMessage(txtTWans, answer.refusal);
     txtTWans.SetText(answer.text);
 }
 
@@ -93,11 +90,11 @@ void frmThreeWire::Command2_Click() {
 }
 
 void frmThreeWire::Command3_Click() {
-    ShowProgramMessage(BestWireMessage(Entries()));
+    ShowShopMessage(txtTWans, BestWireMessage(Entries()));
 }
 
 void frmThreeWire::Command4_Click() {
-    ShowProgramMessage(ThreadDepthMessage(Entries()));
+    ShowShopMessage(txtTWans, ThreadDepthMessage(Entries()));
 }
 
 void frmThreeWire::ShowThirdEntryCaption() {

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "common/Messages.h"
 #include "common/WindowOps.h"
-#include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/frmConversions.h"
 #include "tests/support/HeadlessTest.h"
 
@@ -124,7 +124,7 @@ TEST_F(frmConversionsTest, RefusesAValueThatIsNotPlainDigits) {
 TEST_F(frmConversionsTest, AResultBeyondTheRangeOfADoubleIsNoAnswer) {
     const std::string huge = "1" + std::string(306, '0');  // 1E306 square inches
     EXPECT_EQ(Convert(kArea, 0, huge).txtConvAns.Text(), "");
-    EXPECT_EQ(LastPrompt(), kNoSolution);
+    EXPECT_EQ(LastPrompt(), kNoSolutionMessage);
 }
 
 TEST_F(frmConversionsTest, TypedUnitTypeNamingNoEntryIsRefusedAfterTheValueCheck) {

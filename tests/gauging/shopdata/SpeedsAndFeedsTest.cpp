@@ -1,8 +1,9 @@
 #include <string>
+#include <vector>
 
+#include "common/Messages.h"
 #include "common/Settings.h"
 #include "common/WindowOps.h"
-#include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/frmIpmIpr.h"
 #include "gauging/shopdata/frmSfmToRpm.h"
 #include "tests/support/HeadlessTest.h"
@@ -63,9 +64,22 @@ TEST_F(frmSfmToRpmTest, RefusesEmptyAndZeroValuesAndKeepsTheAnswer) {
     }
 }
 
-TEST_F(frmSfmToRpmTest, ASpeedBeyondTheRangeOfADoubleIsNoAnswer) {
-    EXPECT_EQ(Calculate(false, "1E308", "100").lblRpm.Text(), "");
-    EXPECT_EQ(LastPrompt(), kNoSolution);
+TEST_F(frmSfmToRpmTest, AValueBeyondTheRangeOfADoubleIsNoAnswer) {
+    const struct {
+        const char* why;
+        bool findRpm;
+        const char* speed;
+        const char* diameter;
+    } kCases[] = {
+        {"the surface speed overflows", false, "1E308", "100"},
+        {"the circumference overflows and would divide the speed down to 0", true, "100", "1E308"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        boxes.ClearShown();
+        EXPECT_EQ(Calculate(c.findRpm, c.speed, c.diameter).lblRpm.Text(), "");
+        EXPECT_EQ(Prompts(), std::vector<std::string>{kNoSolutionMessage});
+    }
 }
 
 TEST_F(frmSfmToRpmTest, TheModeRelabelsTheSpeedAndKeepsTheEntries) {
@@ -161,9 +175,21 @@ TEST_F(frmIpmIprTest, RefusesEmptyBoxesBeforeValuesOfZeroOrLess) {
     }
 }
 
-TEST_F(frmIpmIprTest, ASpeedBeyondTheRangeOfADoubleIsNoAnswer) {
-    EXPECT_EQ(Calculate({true, true, "1E308", "1000", ".004", "4"}).lblAns.Text(), "");
-    EXPECT_EQ(LastPrompt(), kNoSolution);
+TEST_F(frmIpmIprTest, AValueBeyondTheRangeOfADoubleIsNoAnswer) {
+    const struct {
+        const char* why;
+        Feed in;
+    } kCases[] = {
+        {"the surface speed overflows", {true, true, "1E308", "1000", ".004", "4"}},
+        {"teeth times the spindle speed overflow and would leave feeds of 0",
+         {false, false, "300", ".5", "9.17", "1e308"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        boxes.ClearShown();
+        EXPECT_EQ(Calculate(c.in).lblAns.Text(), "");
+        EXPECT_EQ(Prompts(), std::vector<std::string>{kNoSolutionMessage});
+    }
 }
 
 TEST_F(frmIpmIprTest, TheSwitchesRelabelTheBoxesOnly) {

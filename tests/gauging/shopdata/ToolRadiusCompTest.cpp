@@ -1,8 +1,8 @@
 #include <string>
 
+#include "common/Messages.h"
 #include "common/Settings.h"
 #include "common/WindowOps.h"
-#include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/frmTRC.h"
 #include "gauging/shopdata/frmToolRadCompView.h"
 #include "tests/support/HeadlessTest.h"
@@ -102,7 +102,7 @@ TEST_F(frmTRCTest, AnAngleOfHalfATurnOrMoreIsNoAnswer) {
         SCOPED_TRACE(c.why);
         boxes.ClearShown();
         EXPECT_EQ(Calculate(c.radius, c.angle, c.dms).Field1230.Text(), "");
-        EXPECT_EQ(Prompts(), std::vector<std::string>{kNoSolution});
+        EXPECT_EQ(Prompts(), std::vector<std::string>{kNoSolutionMessage});
     }
 }
 

@@ -1,5 +1,7 @@
 #include <string>
+#include <vector>
 
+#include "common/Messages.h"
 #include "common/WindowOps.h"
 #include "gauging/shopdata/MaterialWeight.h"
 #include "gauging/shopdata/ShopAnswer.h"
@@ -143,22 +145,23 @@ TEST_F(frmWeightTest, AQuantityOfZeroHasNoCostPerPiece) {
     std::string shownWhileAsking;
     boxes.OnShown([&](const forms::ShownBox&) { shownWhileAsking = f.txtWeightAns.Text(); });
     f.Command1.UserClick();
-    EXPECT_EQ(Prompts(), std::vector<std::string>{kNoSolution});
-    EXPECT_EQ(shownWhileAsking, kCalculating);
+    EXPECT_EQ(Prompts(), std::vector<std::string>{kNoSolutionMessage});
+    EXPECT_EQ(shownWhileAsking, "");
     EXPECT_EQ(f.txtWeightAns.Text(), "");
 }
 
 TEST_F(frmWeightTest, ASizeBeyondTheRangeOfADoubleIsNoAnswer) {
     EXPECT_EQ(Calculate({kRoundStock, true, "1E200", "", "0", "12", "1", "0"}).txtWeightAns.Text(), "");
-    EXPECT_EQ(LastPrompt(), kNoSolution);
+    EXPECT_EQ(LastPrompt(), kNoSolutionMessage);
 }
 
+// The earlier answer goes: it would stand beside a shape that has none.
 TEST_F(frmWeightTest, ATypedShapeNamingNoEntryIsRefused) {
     auto& f = Calculate({kRoundStock, true, "1", "", "0", "12", "1", "0"});
     f.popStockType.UserType("Round");
     f.Command1.UserClick();
     EXPECT_EQ(LastPrompt(), "Error, Please choose an entry from the list.");
-    EXPECT_EQ(f.txtWeightAns.Text(), Answer(" 2.67", " 1.211", " 1", " .3048", ".00", ".00"));
+    EXPECT_EQ(f.txtWeightAns.Text(), "");
 }
 
 TEST_F(frmWeightTest, TheShapeNamesTheSizeAndShowsTheHeightOnlyForFlatStock) {

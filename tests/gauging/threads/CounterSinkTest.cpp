@@ -42,6 +42,7 @@ const SolvedCase kSolved[] = {
     {"depth from angle and diameter", "90", ".5", "", " .25"},
     {"depth of a drill-point countersink", "118", ".5", "", " .1502"},
     {"a flat 180 degree countersink has no depth", "180", ".5", "", " 0"},
+    {"nor has a wide one", "180", "90", "", " 0"},
     {"diameter from angle and depth", "82", "", ".25", " .4346"},
     {"angle: 44.99998 is rounded to 45 before doubling", "", ".5", ".25", " 90"},
     {"angle to one place", "", ".5", ".1", " 136.4"},
@@ -61,6 +62,8 @@ TEST_F(frmCounterSinkTest, WritesTheThirdValueIntoTheEmptyBox) {
 TEST_F(frmCounterSinkTest, TheDepthFollowsTheDecimalPlaces) {
     gDecPlace = 2;
     EXPECT_EQ(Calculate("118", ".5", "").txtDepth.Text(), " .15");
+    gDecPlace = 6;
+    EXPECT_EQ(Calculate("180", ".5", "").txtDepth.Text(), " 0");
 }
 
 struct RefusalCase {
@@ -81,6 +84,8 @@ const RefusalCase kRefusals[] = {
     {"a 360 degree angle divides by a vanishing tangent", "360", ".5", "",
      "Error, No solution for the values entered.", false},
     {"a 180 degree angle multiplies by the tangent at its pole", "180", "", ".25",
+     "Error, No solution for the values entered.", false},
+    {"a slope beyond the range of a double", "", "1e-300", "1e300",
      "Error, No solution for the values entered.", false},
 };
 

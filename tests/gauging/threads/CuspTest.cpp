@@ -19,6 +19,10 @@ class frmCuspTest : public HeadlessTest {
     }
 };
 
+// The answer box holds this before each case: the window's own checks leave it, a refusal for want of
+// any solution empties it.
+const char* const kEarlier = "Cusp Height=  .1";
+
 struct CuspCase {
     const char* why;
     bool findCusp;
@@ -34,17 +38,19 @@ const CuspCase kCases[] = {
     {"cusp from a step over", true, ".2", ".25", "Cusp Height=  .0209", ""},
     {"step over from a cusp height", false, ".0202", ".25", "Step Over=  .1969", ""},
     {"a cusp of the radius needs a step over of the diameter", false, ".25", ".25", "Step Over=  .5", ""},
-    {"step over beyond the diameter", true, ".51", ".25", "", "Error, Invalid input."},
-    {"cusp beyond the diameter", false, ".6", ".25", "", "Error, Invalid input."},
+    {"a cusp a rounding above the radius is the radius", false, ".25000000000000006", ".25", "Step Over=  .5",
+     ""},
+    {"step over beyond the diameter", true, ".51", ".25", kEarlier, "Error, Invalid input."},
+    {"cusp beyond the diameter", false, ".6", ".25", kEarlier, "Error, Invalid input."},
     {"a ball cannot leave a cusp higher than its radius", false, ".4", ".25", "",
      "Error, No solution for the values entered."},
     {"a negative cusp has no step over", false, "-.1", ".25", "",
      "Error, No solution for the values entered."},
     {"a step over below minus the diameter", true, "-.6", "-.25", "",
      "Error, No solution for the values entered."},
-    {"empty radius", true, ".2", "", "",
+    {"empty radius", true, ".2", "", kEarlier,
      "Error, Please fill both data fields with values greater than zero."},
-    {"zero step over", true, "0", ".25", "",
+    {"zero step over", true, "0", ".25", kEarlier,
      "Error, Please fill both data fields with values greater than zero."},
 };
 
@@ -52,7 +58,7 @@ TEST_F(frmCuspTest, AnswersOrRefusesEachMode) {
     for (const CuspCase& c : kCases) {
         SCOPED_TRACE(c.why);
         boxes.ClearShown();
-        TheForm<frmCusp>().txtCuspAns.SetText("");
+        TheForm<frmCusp>().txtCuspAns.SetText(kEarlier);
         const frmCusp& f = Calculate(c.findCusp, c.known, c.radius);
         EXPECT_EQ(f.txtCuspAns.Text(), c.answer);
         EXPECT_EQ(LastPrompt(), c.message);

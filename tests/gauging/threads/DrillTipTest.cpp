@@ -7,11 +7,15 @@
 
 namespace {
 
+// The answer box holds this before each calculation: the window's own checks leave it, a refusal for
+// want of any solution empties it.
+const char* const kEarlier = "Compensation=  .1";
+
 class frmDrillTipTest : public HeadlessTest {
   protected:
     frmDrillTip& Calculate(const char* diameter, const char* angle, const char* flat) {
         frmDrillTip& f = TheForm<frmDrillTip>();
-        f.txtDrillCompAns.SetText("");
+        f.txtDrillCompAns.SetText(kEarlier);
         f.txtDrillDiam.UserType(diameter);
         f.txtDrillAngle.UserType(angle);
         f.txtDrillFlat.UserType(flat);
@@ -34,12 +38,12 @@ const DrillCase kCases[] = {
     {"an empty flat gives the full point length", ".5", "118", "", "Compensation=  .1502", ""},
     {"a flat equal to the diameter leaves no point", ".5", "118", ".5", "Compensation=  0", ""},
     {"a flat-bottomed 180 degree drill has no point", ".5", "180", "", "Compensation=  0", ""},
-    {"flat larger than the drill", ".5", "118", ".6", "",
+    {"flat larger than the drill", ".5", "118", ".6", kEarlier,
      "Error, Flat size cannot be greater than the drill diameter."},
-    {"the flat test comes before the zero test", "", "118", ".1", "",
+    {"the flat test comes before the zero test", "", "118", ".1", kEarlier,
      "Error, Flat size cannot be greater than the drill diameter."},
-    {"zero angle", ".5", "0", "", "", "Error, Drill and Angle must be greater than zero."},
-    {"empty diameter and flat", "", "118", "", "", "Error, Drill and Angle must be greater than zero."},
+    {"zero angle", ".5", "0", "", kEarlier, "Error, Drill and Angle must be greater than zero."},
+    {"empty diameter and flat", "", "118", "", kEarlier, "Error, Drill and Angle must be greater than zero."},
     {"a 360 degree point divides by a vanishing tangent", ".5", "360", "", "",
      "Error, No solution for the values entered."},
 };

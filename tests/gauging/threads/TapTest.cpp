@@ -107,10 +107,9 @@ TEST_F(frmTapTest, RefusesInTheOrderOfItsChecks) {
     }
 }
 
+// The earlier answer goes: it would stand beside a tap type that has none.
 TEST_F(frmTapTest, ATypedTapTypeChoosesNoFormula) {
-    frmTap& f = Window();
-    f.txtPitch.UserType("20");
-    f.txtTapSize.UserType(".25");
+    frmTap& f = Calculate(false, false, kCuttingTap, "20", ".25");
     f.popTypeTap.UserType("Spiral");
     f.Command1.UserClick();
     EXPECT_EQ(LastPrompt(), "Error, Please choose an entry from the list.");

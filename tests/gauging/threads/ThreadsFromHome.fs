@@ -1,5 +1,6 @@
 # The home list opens the thread and hole windows. A three-wire check from a measurement, then a wire
-# out of limits refused with No; a numbered tap; each picture window.
+# out of limits refused with No; a numbered tap; a cusp height, then a step over with none; each picture
+# window.
 start
 pick frmHome.lstSelection 28
 print frmThreeWire.Caption
@@ -26,6 +27,14 @@ click frmTap.Command3
 pick frmHome.lstSelection 5
 click frmCounterSink.Command3
 pick frmHome.lstSelection 6
+type frmCusp.txtStepOrCusp .5
+type frmCusp.txtRadCusp .25
+click frmCusp.Command1
+print frmCusp.txtCuspAns
+# A step over that leaves no cusp at all takes the earlier answer away.
+type frmCusp.txtStepOrCusp -.6
+click frmCusp.Command1
+print frmCusp.txtCuspAns
 click frmCusp.Command3
 pick frmHome.lstSelection 10
 click frmDrillTip.Command3

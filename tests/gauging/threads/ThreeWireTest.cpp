@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "common/NumberText.h"
 #include "common/Settings.h"
@@ -202,7 +203,8 @@ TEST_F(frmThreeWireTest, AZeroEntryChangesNothing) {
     }
 }
 
-// Text typed over a list names no entry: nothing is computed, not even the wire question.
+// Text typed over a list names no entry: nothing is computed, not even the wire question, and no
+// earlier answer stays beside it.
 TEST_F(frmThreeWireTest, TypedTextInAListIsRefusedBeforeTheWireQuestion) {
     for (forms::ComboBox* list : {&Window().popTypThd, &Window().popFindThd}) {
         SCOPED_TRACE(list->Name());
@@ -211,15 +213,17 @@ TEST_F(frmThreeWireTest, TypedTextInAListIsRefusedBeforeTheWireQuestion) {
         list->UserType("Metric");
         f.Command1.UserClick();
         EXPECT_EQ(LastPrompt(), "Error, Please choose an entry from the list.");
-        EXPECT_EQ(f.txtTWans.Text(), "earlier");
+        EXPECT_EQ(f.txtTWans.Text(), "");
     }
     frmThreeWire& f = Window();
     f.popFindThd.UserPick(kFindOverWires);
     f.popTypThd.UserType("Buttress");
     for (forms::CommandButton* button : {&f.Command3, &f.Command4}) {
         boxes.ClearShown();
+        f.txtTWans.SetText("earlier");
         button->UserClick();
         EXPECT_EQ(LastPrompt(), "Error, Please choose an entry from the list.");
+        EXPECT_EQ(f.txtTWans.Text(), "");
     }
 }
 
@@ -278,6 +282,28 @@ TEST_F(frmThreeWireTest, ValuesBeyondTheArithmeticHaveNoSolution) {
     f.txtTPI.UserType("1e-307");
     f.Command3.UserClick();
     EXPECT_EQ(LastPrompt(), "Error, No solution for the values entered.");
+
+    // A metric pitch this small overflows the threads per inch, where the pitch in millimetres would
+    // come out as a finite 0.
+    f.chkTWMet.UserClick();
+    f.chkPitch.UserClick();
+    f.txtTPI.UserType("2.3e-308");
+    f.txtPitchOrOverWire.UserType(".2175");
+    for (forms::CommandButton* button : {&f.Command1, &f.Command3, &f.Command4}) {
+        SCOPED_TRACE(button->Caption());
+        boxes.ClearShown();
+        f.txtTWans.SetText("earlier");
+        button->UserClick();
+        EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
+        EXPECT_EQ(f.txtTWans.Text(), "");
+    }
+}
+
+// The answer of one thread form does not stay beside the entries of another that have none.
+TEST_F(frmThreeWireTest, ARefusalInAnotherFormEmptiesTheAnswer) {
+    EXPECT_EQ(Calculate(kAnsu, kFindOverWires, "20", ".0289", ".2175"), "Over Wire=  .2609\r\n [ 6.6269 mm]");
+    EXPECT_EQ(Calculate(kLowenherz, kFindOverWires, "20", ".0289", "1e308"), "");
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
 }
 
 }  // namespace
