@@ -15,9 +15,11 @@ ShopAnswer Answer(const std::string& label, double value) {
     return {label + RoundedText(value, gDecPlace), ""};
 }
 
-// Negative entries can leave a negative number under the root: no cusp answers them.
+// Negative entries can leave a negative number under the root: no cusp answers them. A step over
+// equal to the diameter up to rounding is the diameter: the cusp is then as high as the radius.
 ShopAnswer CuspHeightFrom(double stepOver, double radius) {
-    const double underRoot = 4 * Square(radius) - Square(stepOver);
+    const double step = NearlyEqual(stepOver, 2 * radius) ? 2 * radius : stepOver;
+    const double underRoot = 4 * Square(radius) - Square(step);
     if (underRoot < 0) return ShopAnswer::Refuse(kNoSolutionMessage);
     return Answer("Cusp Height= ", radius - std::sqrt(underRoot) / 2);
 }
@@ -38,6 +40,6 @@ ShopAnswer SolveCusp(CuspFind find, const std::string& known, const std::string&
     const double r = ParseLeadingNumber(radius);
     const double k = ParseLeadingNumber(known);
     if (r == 0 || k == 0) return ShopAnswer::Refuse(kCuspFillBoth);
-    if (2 * r < k) return ShopAnswer::Refuse(kCuspInvalidInput);
+    if (!AtMost(k, 2 * r)) return ShopAnswer::Refuse(kCuspInvalidInput);
     return find == kFindCuspHeight ? CuspHeightFrom(k, r) : StepOverFrom(k, r);
 }

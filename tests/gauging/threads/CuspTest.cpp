@@ -40,6 +40,8 @@ const CuspCase kCases[] = {
     {"a cusp of the radius needs a step over of the diameter", false, ".25", ".25", "Step Over=  .5", ""},
     {"a cusp a rounding above the radius is the radius", false, ".25000000000000006", ".25", "Step Over=  .5",
      ""},
+    {"a step over a rounding above the diameter is the diameter", true, ".5000000000000001", ".25",
+     "Cusp Height=  .25", ""},
     {"step over beyond the diameter", true, ".51", ".25", kEarlier, "Error, Invalid input."},
     {"cusp beyond the diameter", false, ".6", ".25", kEarlier, "Error, Invalid input."},
     {"a ball cannot leave a cusp higher than its radius", false, ".4", ".25", "",

@@ -38,6 +38,7 @@ const DrillCase kCases[] = {
     {"an empty flat gives the full point length", ".5", "118", "", "Compensation=  .1502", ""},
     {"a flat equal to the diameter leaves no point", ".5", "118", ".5", "Compensation=  0", ""},
     {"a flat-bottomed 180 degree drill has no point", ".5", "180", "", "Compensation=  0", ""},
+    {"nor has a huge one: the pole's remnant is no length", "1e12", "180", "", "Compensation=  0", ""},
     {"flat larger than the drill", ".5", "118", ".6", kEarlier,
      "Error, Flat size cannot be greater than the drill diameter."},
     {"the flat test comes before the zero test", "", "118", ".1", kEarlier,
