@@ -22,7 +22,6 @@ const std::string kZeroMajor = "Error, Major cannot have a zero value.";
 const std::string kZeroFeed = "Error, Feedrate should not have a zero value.";
 const std::string kToolTooLarge = "Error, Tool Diameter greater than 90% of Major.";
 const std::string kTooManyTurns = "Error, Too many thread turns for one program.";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 
 // Every number of the program: at least one decimal, at most five.
 const std::string kPattern = "####0.0####";
@@ -147,7 +146,7 @@ ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread
     CorrectBoxes(boxes);
     const Sizes s{Value(boxes.major), Value(boxes.toolDia), Value(boxes.pitch), Value(boxes.depth)};
     if (std::string message = ZeroCheck(boxes, s); !message.empty()) return {message, ""};
-    if (!StaysInRange(boxes, s)) return {kNoSolution, ""};
+    if (!StaysInRange(boxes, s)) return {kNoSolutionMessage, ""};
     if (tool == kSinglePoint && !(s.depth / s.pitch < kTurnsLimit)) return {kTooManyTurns, ""};
 
     // The arcs' Z steps and the start heights use the quarter pitch as written, so they add up.

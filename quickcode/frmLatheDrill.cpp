@@ -19,7 +19,6 @@ const std::string kZeroDepth = "Error, Z depth cannot have a zero value.";
 const std::string kZeroPeck = "Error, peck cannot have a zero value.";
 const std::string kZeroFeed = "Error, feedrate should not have a zero value.";
 const std::string kZeroChipClear = "Error, Chip Clear cannot have a zero value.";
-const std::string kChooseEntry = "Error, Please choose an entry from the list.";
 const std::string kZeroMinPeck = "Error, Minimum peck value must be greater than zero.";
 const std::string kPercentTooSmall = "Error, Percent peck value must be 50% or greater.";
 const std::string kMinAboveQ = "Error, Minimum peck cannot be greater than Q Peck.";
@@ -111,8 +110,7 @@ void frmLatheDrill::popDrillType_Click() {
 }
 
 bool frmLatheDrill::Refuse(const std::string& message) {
-    ShowProgramMessage(message);
-    fld_lathe_drill_ans.SetText("");
+    RefuseAnswer(fld_lathe_drill_ans, message);
     return false;
 }
 
@@ -135,7 +133,7 @@ bool frmLatheDrill::CheckInputs() {
     if (ReadsAsZero(fld_chipclearance)) return Refuse(kZeroChipClear);
 
     const int type = popDrillType.ListIndex();
-    if (type != kChipBreak && type != kDeepHole && type != kPercentPeck) return Refuse(kChooseEntry);
+    if (type != kChipBreak && type != kDeepHole && type != kPercentPeck) return Refuse(kChooseEntryMessage);
     if (type == kPercentPeck) {
         if (ReadsAsZero(fldMinPeck)) return Refuse(kZeroMinPeck);
         if (Value(fldPer_peck) < kLeastPercent) return Refuse(kPercentTooSmall);

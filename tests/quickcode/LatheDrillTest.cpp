@@ -220,8 +220,7 @@ TEST_F(frmLatheDrillTest, RefusesWithOneMessageAndAnEmptyAnswer) {
         SCOPED_TRACE(c.why);
         boxes.ClearShown();
         auto& f = Fill(c.in, c.type);
-        boxes.OnShown(
-            [&](const forms::ShownBox&) { EXPECT_EQ(f.fld_lathe_drill_ans.Text(), "Calculating..."); });
+        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fld_lathe_drill_ans.Text(), ""); });
         EXPECT_EQ(Calculate(f), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
         boxes.OnShown(nullptr);

@@ -233,7 +233,7 @@ TEST_F(frmLatheThreadTest, RefusesWithOneMessageAndAnEmptyAnswer) {
         f.popThdUnits.UserPick(c.units);
         f.fldLT_zstart.UserType(c.zStart);
         boxes.ClearShown();
-        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fldLT_Ans.Text(), "Calculating..."); });
+        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fldLT_Ans.Text(), ""); });
         EXPECT_EQ(Calculate(f), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
         boxes.OnShown(nullptr);

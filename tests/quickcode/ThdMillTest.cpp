@@ -190,7 +190,7 @@ TEST_F(frmThdMillTest, RefusesWithOneMessageAndAnEmptyAnswer) {
                                 : box == "major" ? f.fld_TM_Major
                                                  : f.fld_TM_Feed;
         typed.UserType(c.text);
-        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fld_TM_Answer.Text(), "Calculating..."); });
+        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fld_TM_Answer.Text(), ""); });
         EXPECT_EQ(Calculate(f), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
         boxes.OnShown(nullptr);
