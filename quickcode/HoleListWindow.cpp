@@ -3,10 +3,6 @@
 #include "common/Messages.h"
 #include "common/WindowOps.h"
 
-namespace {
-const std::string kNoSolution = "Error, No solution for the values entered.";
-}
-
 void WriteHoleList(forms::Form& window, forms::TextBox& answer, bool& listing, const std::string& waiting,
                    const std::function<std::optional<std::string>()>& buildList) {
     answer.SetText(waiting);
@@ -16,10 +12,7 @@ void WriteHoleList(forms::Form& window, forms::TextBox& answer, bool& listing, c
     if (!forms::IsLoaded(&window)) return;
 
     const std::optional<std::string> list = buildList();
-    if (!list) {
-        answer.SetText("");
-        return ShowProgramMessage(kNoSolution);
-    }
+    if (!list) return RefuseNoSolution(answer);
     answer.SetText(*list);
 }
 

@@ -6,6 +6,7 @@
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
+#include "quickcode/ProgramText.h"
 
 namespace {
 
@@ -13,23 +14,15 @@ namespace {
 constexpr const char* kBoltCirclePattern = "####0.0#####";
 constexpr const char* kGridPattern = "####0.0######";
 
-// A coordinate word's value. One that rounds to zero from below is written as plain zero: a "-0.0"
-// in a program reads as a fault at the machine.
-std::string CoordinateText(double rounded, const char* pattern) {
-    std::string text = FormatByPattern(rounded, pattern);
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    return text;
-}
-
-// Appends one hole's line; false when a coordinate left the double range and no line was written.
+// Appends one hole's line; false when a coordinate left the double range or its text cannot hold it,
+// and no line was written.
 bool AppendHole(std::string& list, int hole, double x, double y, std::int16_t noNumbers,
                 const char* pattern) {
     if (!AllFinite({x, y})) return false;
+    const std::string words = "X" + ProgramNumber(x, pattern) + "Y" + ProgramNumber(y, pattern);
+    if (!HoldsEveryNumberExactly(words)) return false;
     if (noNumbers == 0) list += NumberToText(hole) + "] ";
-    list += "X";
-    list += CoordinateText(x, pattern);
-    list += "Y";
-    list += CoordinateText(y, pattern);
+    list += words;
     list += kNewLine;
     return true;
 }

@@ -20,11 +20,16 @@ struct LatheDrillInput {
 
 enum DrillType { kChipBreak = 0, kDeepHole = 1, kPercentPeck = 2 };
 
-// False when a height of the program leaves the range of numbers.
-bool LatheDrillInRange(const LatheDrillInput& input);
-// Whether every block number of the program stays within 32767. Counts the lines without writing them
-// and stops at the limit, so a hole of a million pecks costs no more than one of six thousand.
-bool LatheDrillFitsBlockNumbers(const LatheDrillInput& input, DrillType type);
+// What keeps the program from being written.
+enum class LatheDrillFault {
+    kNone,
+    kNoSolution,         // a height leaves the range of numbers, or a word would show uncomputed digits
+    kTooManyPecks,       // a block number past 32767
+    kClearanceOnBottom,  // a retract written onto the bottom it backs off from clears no chips
+};
+// Runs the program through without writing it and names its first fault. It counts the lines and stops
+// at the limit, so a hole of a million pecks costs no more than one of six thousand.
+LatheDrillFault CheckLatheDrillProgram(const LatheDrillInput& input, DrillType type);
 // The program text, every line with CR LF after it. betweenPecks runs before every peck (the window
 // lets the desktop repaint there); when it returns false the program stops and nothing is returned.
 std::optional<std::string> LatheDrillProgram(const LatheDrillInput& input, DrillType type,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/Comparisons.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "quickcode/BlockNumbers.h"
 #include "quickcode/ProgramText.h"
@@ -37,7 +38,7 @@ std::string FaultText(const Fault& fault) {
 }
 
 std::string Fmt(double value) {
-    return FormatByPattern(value, kLatheDigits);
+    return ProgramNumber(value, kLatheDigits);
 }
 
 std::optional<std::int32_t> PassCount(const LatheThreadInput& in, double pitch) {
@@ -65,7 +66,7 @@ ThreadInInches ThreadSizeInInches(const LatheThreadInput& in) {
 }
 
 std::string ThreadPitchText(double pitch) {
-    return FormatByPattern(RoundHalfEven(pitch, 6), "####0.0#####");
+    return ProgramNumber(RoundHalfEven(pitch, 6), "####0.0#####");
 }
 
 LatheThreadOutcome LatheThreadProgram(const LatheThreadInput& in) {
@@ -93,5 +94,6 @@ LatheThreadOutcome LatheThreadProgram(const LatheThreadInput& in) {
         text += BlockPrefix[static_cast<std::size_t>(BlockIndex) + 1] + "X" + pass(BlockIndex) + kNewLine;
     text += BlockPrefix[static_cast<std::size_t>(n) + 2] + "X" + Fmt(from + direction * 2 * h) +
             " (CLEAN UP PASS)" + kNewLine + BlockPrefix[static_cast<std::size_t>(n) + 3] + "G00 X? Z?";
+    if (!HoldsEveryNumberExactly(text)) return {"", kNoSolutionMessage};
     return {text, ""};
 }

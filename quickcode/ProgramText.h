@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces the CNC program windows share: how a box's negative value is turned positive, and
-// whether a value comes out as zero in the program's own digits.
+// Small pieces the CNC program windows and hole lists share: how a box's negative value is turned
+// positive, how a number is written into a program word, and whether the words hold their values.
 
 #include <string>
 
@@ -14,3 +14,14 @@ std::string PositiveText(const std::string& text);
 // True when the value, laid out by the program's digit pattern, reads as zero ("0.0", "-0.0"): a feed
 // or pitch written so drives nothing, whatever was typed.
 bool WrittenAsZero(double value, const std::string& pattern);
+
+// A number as a program or hole list writes it: laid out by the digit pattern, and a value that rounds
+// to zero from below written as plain zero, "0.0": a control may read "-0.0" as a fault.
+std::string ProgramNumber(double value, const std::string& pattern);
+
+// A double holds 15 significant digits. A number written with more (a 16-digit whole part, or its ".0"
+// after 15 digits) shows digits that were never computed: its decimals are noise.
+inline constexpr int kMostExactDigits = 15;
+// True when no number in the text (a line or a whole program) shows more than kMostExactDigits
+// significant digits. Block numbers and G and M codes are short, so whole lines can be judged.
+bool HoldsEveryNumberExactly(const std::string& text);

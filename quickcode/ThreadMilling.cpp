@@ -22,7 +22,6 @@ const std::string kZeroMajor = "Error, Major cannot have a zero value.";
 const std::string kZeroFeed = "Error, Feedrate should not have a zero value.";
 const std::string kToolTooLarge = "Error, Tool Diameter greater than 90% of Major.";
 const std::string kTooManyTurns = "Error, Too many thread turns for one program.";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 
 // Every number of the program: at least one decimal, at most five.
 const std::string kPattern = "####0.0####";
@@ -33,16 +32,22 @@ constexpr double kTurnsLimit = 281;
 constexpr int kHobMillPrefixes = 12;
 constexpr std::int16_t kHobMillTurns = 2;
 
+double Value(const std::string& text) {
+    return ParseLeadingNumber(text);
+}
+
 std::string Fmt(double value) {
-    return FormatByPattern(value, kPattern);
+    return ProgramNumber(value, kPattern);
+}
+
+// A written size as the word that moves against it. A size written as zero stays "0.0": the quarter
+// pitch of a pitch below 0.00002 is one.
+std::string Minus(const std::string& size) {
+    return Value(size) == 0 ? size : "-" + size;
 }
 
 double Rd6(double value) {
     return RoundHalfEven(value, 6);
-}
-
-double Value(const std::string& text) {
-    return ParseLeadingNumber(text);
 }
 
 void ZeroWhenEmpty(std::string& box) {
@@ -76,9 +81,9 @@ std::string ExternalProgram(const ThreadMillBoxes& boxes, const Sizes& s, const 
     const std::string offAxis = Fmt(Rd6(s.major / 2 + s.tool));
     return Program(
         {"G00 G90 X" + x + " Y" + y, "Z" + z, "G00 G91 X" + offAxis, "G01 G90 Z" + startZ + " F" + f,
-         "G01 G91 G41 Y" + r, "G03 X-" + r + " Y-" + r + " Z-" + q + " I0.0 J-" + r},
+         "G01 G91 G41 Y" + r, "G03 X-" + r + " Y-" + r + " Z" + Minus(q) + " I0.0 J-" + r},
         "G02 Z-" + p + " I-" + helixRadius, turns,
-        {"G03 X" + r + " Y-" + r + " Z-" + q + " I" + r + " J0.0", "G01 G40 Y" + r, "G00 G90 Z" + z,
+        {"G03 X" + r + " Y-" + r + " Z" + Minus(q) + " I" + r + " J0.0", "G01 G40 Y" + r, "G00 G90 Z" + z,
          "X" + x + " Y" + y});
 }
 
@@ -132,6 +137,13 @@ bool StaysInRange(const ThreadMillBoxes& boxes, const Sizes& s) {
                       PercentOf(s.major, 90) - s.tool, s.major - s.tool, PercentOf(s.major, 5)});
 }
 
+// Sizes so far beyond the shop's that their words show digits never computed: the helix they describe
+// no longer closes.
+ThreadMillOutcome Written(const std::string& program) {
+    if (!HoldsEveryNumberExactly(program)) return {kNoSolutionMessage, ""};
+    return {"", program};
+}
+
 }  // namespace
 
 std::int16_t HelixTurnCount(double depth, double pitch) {
@@ -147,7 +159,7 @@ ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread
     CorrectBoxes(boxes);
     const Sizes s{Value(boxes.major), Value(boxes.toolDia), Value(boxes.pitch), Value(boxes.depth)};
     if (std::string message = ZeroCheck(boxes, s); !message.empty()) return {message, ""};
-    if (!StaysInRange(boxes, s)) return {kNoSolution, ""};
+    if (!StaysInRange(boxes, s)) return {kNoSolutionMessage, ""};
     if (tool == kSinglePoint && !(s.depth / s.pitch < kTurnsLimit)) return {kTooManyTurns, ""};
 
     // The arcs' Z steps and the start heights use the quarter pitch as written, so they add up.
@@ -163,12 +175,12 @@ ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread
         const std::string startZ = tool == kHobMill
                                        ? Fmt(-Value(Fmt(Rd6(-(s.pitch + s.pitch) + s.depth - quarter))))
                                        : Fmt(Value(HelixStartZ(s.depth, s.pitch, quarter)));
-        return {"", ExternalProgram(boxes, s, q, startZ, turns)};
+        return Written(ExternalProgram(boxes, s, q, startZ, turns));
     }
     if (thread == kInternalThread) {
         const double leadInRadius = Rd6((PercentOf(s.major, 90) - s.tool) / 2);
         if (leadInRadius < kSmallestArcRadius) return {kToolTooLarge, ""};
-        return {"", InternalProgram(boxes, s, q, leadInRadius, turns)};
+        return Written(InternalProgram(boxes, s, q, leadInRadius, turns));
     }
     return {"", ""};
 }

@@ -19,13 +19,11 @@ const std::string kZeroDepth = "Error, Z depth cannot have a zero value.";
 const std::string kZeroPeck = "Error, peck cannot have a zero value.";
 const std::string kZeroFeed = "Error, feedrate should not have a zero value.";
 const std::string kZeroChipClear = "Error, Chip Clear cannot have a zero value.";
-const std::string kChooseEntry = "Error, Please choose an entry from the list.";
 const std::string kZeroMinPeck = "Error, Minimum peck value must be greater than zero.";
 const std::string kPercentTooSmall = "Error, Percent peck value must be 50% or greater.";
 const std::string kMinAboveQ = "Error, Minimum peck cannot be greater than Q Peck.";
 const std::string kSmallMinPeck = "Minimum peck value is less than .03, is this correct?";
 const std::string kVerification = "Verification";
-const std::string kNoSolution = "Error, No solution for the values entered.";
 const std::string kTooManyPecks = "Error, Too many pecks for one program.";
 
 constexpr int kYesNo = 52;
@@ -41,6 +39,22 @@ double Value(const forms::TextBox& box) {
 // zero.
 bool ReadsAsZero(const forms::TextBox& box) {
     return WrittenAsZero(Value(box), kLatheDigits);
+}
+
+// The message for what keeps the program from being written, or the empty text. A retract that lands
+// on the bottom it backs off from has no chip clearance.
+std::string FaultMessage(LatheDrillFault fault) {
+    switch (fault) {
+        case LatheDrillFault::kNone:
+            return "";
+        case LatheDrillFault::kTooManyPecks:
+            return kTooManyPecks;
+        case LatheDrillFault::kClearanceOnBottom:
+            return kZeroChipClear;
+        case LatheDrillFault::kNoSolution:
+            break;
+    }
+    return kNoSolutionMessage;
 }
 
 }  // namespace
@@ -111,8 +125,7 @@ void frmLatheDrill::popDrillType_Click() {
 }
 
 bool frmLatheDrill::Refuse(const std::string& message) {
-    ShowProgramMessage(message);
-    fld_lathe_drill_ans.SetText("");
+    RefuseAnswer(fld_lathe_drill_ans, message);
     return false;
 }
 
@@ -135,7 +148,7 @@ bool frmLatheDrill::CheckInputs() {
     if (ReadsAsZero(fld_chipclearance)) return Refuse(kZeroChipClear);
 
     const int type = popDrillType.ListIndex();
-    if (type != kChipBreak && type != kDeepHole && type != kPercentPeck) return Refuse(kChooseEntry);
+    if (type != kChipBreak && type != kDeepHole && type != kPercentPeck) return Refuse(kChooseEntryMessage);
     if (type == kPercentPeck) {
         if (ReadsAsZero(fldMinPeck)) return Refuse(kZeroMinPeck);
         if (Value(fldPer_peck) < kLeastPercent) return Refuse(kPercentTooSmall);
@@ -158,12 +171,8 @@ void frmLatheDrill::Command1_Click() {
                                 Value(fldz_depth), Value(fld_chipclearance), fld_feedrate.Text(),
                                 Value(fldr_plane), Value(fldPer_peck),       Value(fldMinPeck)};
     const auto type = static_cast<DrillType>(popDrillType.ListIndex());
-    if (!LatheDrillInRange(input)) {
-        Refuse(kNoSolution);
-        return;
-    }
-    if (!LatheDrillFitsBlockNumbers(input, type)) {
-        Refuse(kTooManyPecks);
+    if (const std::string fault = FaultMessage(CheckLatheDrillProgram(input, type)); !fault.empty()) {
+        Refuse(fault);
         return;
     }
     drilling_ = true;

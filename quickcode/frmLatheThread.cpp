@@ -15,7 +15,6 @@ const std::string kCalculating = "Calculating...";
 const std::string kMetricNote =
     "For metric enter 12mm*1.75 as 12 in Major and 1.75 in TPU, output will be in english units. All other "
     "entries should be in english units including Manual SDT.";
-const std::string kChooseEntry = "Error, Please choose an entry from the list.";
 const std::string kZeroSdt = "SDT cannot have a zero value.";
 const std::string kZeroMajor = "Error, Major cannot have a zero value.";
 const std::string kZeroTpu = "Error, TPU cannot have a zero value.";
@@ -113,8 +112,7 @@ void frmLatheThread::popSDT_Click() {
 }
 
 bool frmLatheThread::Refuse(const std::string& message) {
-    ShowProgramMessage(message);
-    fldLT_Ans.SetText("");
+    RefuseAnswer(fldLT_Ans, message);
     return false;
 }
 
@@ -123,12 +121,8 @@ bool frmLatheThread::CheckInputs() {
     // A typed unit would read millimetres as inches, a typed SDT mode cut the whole depth in one pass,
     // a typed M code go into the program unchecked.
     for (const forms::ComboBox* list : {&popThdUnits, &popMcode, &popSDT, &popPasses})
-        if (list->ListIndex() < 0) return Refuse(kChooseEntry);
-    if (popSDT.ListIndex() == kManualSdt && Value(Field1222) == 0) {
-        fldLT_Ans.SetText("");
-        ShowProgramMessage(kZeroSdt);
-        return false;
-    }
+        if (list->ListIndex() < 0) return Refuse(kChooseEntryMessage);
+    if (popSDT.ListIndex() == kManualSdt && Value(Field1222) == 0) return Refuse(kZeroSdt);
     if (Value(fldLT_Major) == 0) return Refuse(kZeroMajor);
     for (forms::TextBox* box : {&fldLT_Major, &fldLT_xstart, &fldLT_tpu})
         box->SetText(PositiveText(box->Text()));

@@ -78,11 +78,7 @@ void frmThdMill::Command1_Click() {
     const ThreadMillOutcome outcome =
         ThreadMillProgram(boxes, popTM_Tool.ListIndex(), popTM_Thread.ListIndex(), Checkbox1208.Value() == 1);
     for (const auto& [box, input] : kBoxes) (this->*box).SetText(boxes.*input);
-    if (!outcome.message.empty()) {
-        ShowProgramMessage(outcome.message);
-        fld_TM_Answer.SetText("");
-        return;
-    }
+    if (!outcome.message.empty()) return RefuseAnswer(fld_TM_Answer, outcome.message);
     fld_TM_Answer.SetText(outcome.program);
 }
 

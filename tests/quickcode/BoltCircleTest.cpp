@@ -130,11 +130,24 @@ TEST_F(frmBoltCircleTest, ChecksInOrderAndKeepsTheEarlierList) {
     }
 }
 
-TEST_F(frmBoltCircleTest, AHoleBeyondTheDoubleRangeEmptiesTheAnswer) {
-    const std::string centre = "15" + std::string(307, '0');  // 1.5E+308, typed without an exponent
-    auto& f = Calculate("1e308", "4", centre.c_str(), "1", "0");
-    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
-    EXPECT_EQ(f.Text7.Text(), "");
+TEST_F(frmBoltCircleTest, AHoleItCannotWriteEmptiesTheAnswer) {
+    const struct {
+        const char* why;
+        const char* diameter;
+        std::string centreX;
+    } kUnwritable[] = {
+        // The centre 1.5E+308, typed without an exponent.
+        {"a hole beyond the double range", "1e308", "15" + std::string(307, '0')},
+        {"305-digit words whose decimals would be noise", "1e305", "1"},
+    };
+    for (const auto& c : kUnwritable) {
+        SCOPED_TRACE(c.why);
+        Calculate("3", "4", "1", "1", "0");
+        boxes.ClearShown();
+        auto& f = Calculate(c.diameter, "4", c.centreX.c_str(), "1", "0");
+        EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
+        EXPECT_EQ(f.Text7.Text(), "");
+    }
 }
 
 TEST_F(frmBoltCircleTest, ASecondCalculateWhileRepaintingStartsNoSecondList) {

@@ -123,6 +123,7 @@ const RefusedBolt kRefusedBolts[] = {
     {"32767.5 rounds to the even 32768", 3, 32767.5, 0},
     {"a count in the millions", 3, 1e9, 0},
     {"a hole beyond the double range", 1e308, 4, 1.5e308},
+    {"305-digit words whose decimals would be noise", 1e305, 4, 0},
 };
 
 TEST_F(HoleListsTest, BoltCircleRefusesWhatCannotBeListed) {
@@ -244,8 +245,12 @@ TEST_F(HoleListsTest, GridOfTheLargestCountIsListedInFull) {
     EXPECT_EQ(GridLineCount(kMostHoles, 1), kMostHoles);
 }
 
-TEST_F(HoleListsTest, GridRefusesACoordinateBeyondTheDoubleRange) {
+TEST_F(HoleListsTest, GridRefusesACoordinateItCannotWrite) {
     EXPECT_EQ(GridHoleList(1e308, 0, 2, 1, 1.5e308, 0, 0), std::nullopt);
+    // 99999999999999.0 holds fifteen digits; the next hole's 100000000000000.0 sixteen, one more than
+    // a double carries.
+    EXPECT_EQ(GridHoleList(99999999999999, 0, 1, 1, 1, 0, 1), "X99999999999999.0Y0.0\r\n");
+    EXPECT_EQ(GridHoleList(99999999999999, 0, 2, 1, 1, 0, 1), std::nullopt);
 }
 
 }  // namespace

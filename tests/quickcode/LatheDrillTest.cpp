@@ -98,6 +98,32 @@ TEST_F(frmLatheDrillTest, WritesEachDrillType) {
     }
 }
 
+const struct {
+    const char* why;
+    Inputs in;
+    int type;
+    const char* program;
+} kProgramsAtTheLimits[] = {
+    {"full pecks that miss the depth by 1.1E-16 leave no peck of zero length",
+     {"1.25", "0", "0.1", "0.05", "0.3", "0.9", "0.004", "", ""},
+     kChipBreak,
+     "N10 G00 X1.25 Z0.1\r\nN15 Z0.05\r\nN20 G01 Z-0.3 F0.004\r\nN25 G00 Z-0.25\r\nN30 G01 Z-0.6 F0.004\r\n"
+     "N35 G00 Z-0.55\r\nN40 G01 Z-0.9 F0.004\r\nN45 G00 Z0.1\r\n"},
+    {"pecks stepped down by subtraction end at the typed bottom, Z0.0 and not Z-0.0",
+     {"1.25", "1", "0.1", "0.02", "0.3", "1", "0.005", "", ""},
+     kChipBreak,
+     "N10 G00 X1.25 Z1.1\r\nN15 Z1.02\r\nN20 G01 Z0.7 F0.005\r\nN25 G00 Z0.72\r\nN30 G01 Z0.4 F0.005\r\n"
+     "N35 G00 Z0.42\r\nN40 G01 Z0.1 F0.005\r\nN45 G00 Z0.12\r\nN50 G01 Z0.0 F0.005\r\nN55 G00 Z1.1\r\n"},
+};
+
+TEST_F(frmLatheDrillTest, EndsExactlyAtTheTypedBottom) {
+    for (const auto& c : kProgramsAtTheLimits) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(Calculate(Fill(c.in, c.type)), c.program);
+        EXPECT_TRUE(boxes.Shown().empty());
+    }
+}
+
 TEST_F(frmLatheDrillTest, ShowsThePercentageBoxesOnlyForPercentagePecks) {
     auto& f = Fill(kExample, kPercentPeck);
     EXPECT_TRUE(f.fldMinPeck.Visible());
@@ -213,6 +239,14 @@ const RefusalCase kRefusals[] = {
      {"1", "0", "0.1", "0.05", "0.001", "1E308", "5", "", ""},
      kChipBreak,
      "Error, No solution for the values entered."},
+    {"a retract written onto the peck bottom, G01 Z-0.1 then G00 Z-0.1, clears no chips",
+     {"1", "0", "0.1", "0.00005", "0.1", "1", "5", "", ""},
+     kChipBreak,
+     "Error, Chip Clear cannot have a zero value."},
+    {"a Z Start whose words would show seventeen digits",
+     {"1", "1000000000000000", "0.1", "0.05", "0.4", "1", "5", "", ""},
+     kDeepHole,
+     "Error, No solution for the values entered."},
 };
 
 TEST_F(frmLatheDrillTest, RefusesWithOneMessageAndAnEmptyAnswer) {
@@ -220,8 +254,7 @@ TEST_F(frmLatheDrillTest, RefusesWithOneMessageAndAnEmptyAnswer) {
         SCOPED_TRACE(c.why);
         boxes.ClearShown();
         auto& f = Fill(c.in, c.type);
-        boxes.OnShown(
-            [&](const forms::ShownBox&) { EXPECT_EQ(f.fld_lathe_drill_ans.Text(), "Calculating..."); });
+        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fld_lathe_drill_ans.Text(), ""); });
         EXPECT_EQ(Calculate(f), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
         boxes.OnShown(nullptr);

@@ -151,6 +151,17 @@ TEST_F(frmLatheThreadTest, OnePassProgramHasFourLines) {
               "N25 G00 X? Z?");
 }
 
+TEST_F(frmLatheThreadTest, WritesZWordsThatRoundToZeroAsZero) {
+    auto& f = Fill({"0.5", "13", "0.6"});
+    f.fldLT_zstart.UserType("-0.000001");
+    f.fldLT_zdist.UserType("-0.000001");
+    f.popPasses.UserPick(kManualPasses);
+    f.fld_passes.UserType("1");
+    EXPECT_EQ(Calculate(f),
+              "N10 G00 X0.6 Z0.0 M24\r\nN15 G92 X0.4056 Z0.0 F0.076923\r\nN20 X0.4056 (CLEAN UP PASS)\r\n"
+              "N25 G00 X? Z?");
+}
+
 TEST_F(frmLatheThreadTest, ManualDepthAndM23GoIntoTheProgram) {
     auto& f = Fill({"0.5", "13", "0.6"});
     f.popSDT.UserPick(kManualSdt);
@@ -224,6 +235,11 @@ const RefusalCase kRefusals[] = {
      1,
      "0.2",
      "Error, X start must be smaller than the thread's minor diameter."},
+    {"a major whose passes would be written with seventeen digits",
+     {"1e16", "13", "0.6"},
+     0,
+     "0.2",
+     "Error, No solution for the values entered."},
 };
 
 TEST_F(frmLatheThreadTest, RefusesWithOneMessageAndAnEmptyAnswer) {
@@ -233,7 +249,7 @@ TEST_F(frmLatheThreadTest, RefusesWithOneMessageAndAnEmptyAnswer) {
         f.popThdUnits.UserPick(c.units);
         f.fldLT_zstart.UserType(c.zStart);
         boxes.ClearShown();
-        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fldLT_Ans.Text(), "Calculating..."); });
+        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fldLT_Ans.Text(), ""); });
         EXPECT_EQ(Calculate(f), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
         boxes.OnShown(nullptr);

@@ -141,6 +141,34 @@ TEST_F(frmThdMillTest, CorrectsPositionsAndSignsInTheBoxes) {
     EXPECT_NE(program.find("Z-0.35937 F5.0"), std::string::npos);
 }
 
+const struct {
+    const char* why;
+    const char* start;  // typed into X Pos, Y Pos and Z Start
+    const char* pitch;
+    const char* program;
+} kZeroWords[] = {
+    {"starts that round to zero are written 0.0, never -0.0", "-0.000001", "0.0625",
+     "N10 G00 G90 X0.0 Y0.0\r\nN15 Z0.0\r\nN20 G00 G91 X0.875\r\nN25 G01 G90 Z-0.35937 F5.0\r\n"
+     "N30 G01 G91 G41 Y0.25\r\nN35 G03 X-0.25 Y-0.25 Z-0.01563 I0.0 J-0.25\r\n"
+     "N40 G02 Z-0.0625 I-0.625\r\nN45 G02 Z-0.0625 I-0.625\r\n"
+     "N50 G03 X0.25 Y-0.25 Z-0.01563 I0.25 J0.0\r\nN55 G01 G40 Y0.25\r\nN60 G00 G90 Z0.0\r\nN65 X0.0 Y0.0"},
+    {"a quarter pitch written as zero lifts the lead-in arcs by Z0.0", "1", "0.00001",
+     "N10 G00 G90 X1.0 Y1.0\r\nN15 Z1.0\r\nN20 G00 G91 X0.875\r\nN25 G01 G90 Z-0.49998 F5.0\r\n"
+     "N30 G01 G91 G41 Y0.25\r\nN35 G03 X-0.25 Y-0.25 Z0.0 I0.0 J-0.25\r\n"
+     "N40 G02 Z-0.00001 I-0.625\r\nN45 G02 Z-0.00001 I-0.625\r\n"
+     "N50 G03 X0.25 Y-0.25 Z0.0 I0.25 J0.0\r\nN55 G01 G40 Y0.25\r\nN60 G00 G90 Z1.0\r\nN65 X1.0 Y1.0"},
+};
+
+TEST_F(frmThdMillTest, WritesAWordThatRoundsToZeroAsZero) {
+    for (const auto& c : kZeroWords) {
+        SCOPED_TRACE(c.why);
+        auto& f = Fill({"0.5", "0.75", "0.5", c.pitch}, kHobMill, kExternalThread);
+        for (forms::TextBox* box : {&f.fld_TM_Xpos, &f.fld_TM_Ypos, &f.fld_TM_ZStart}) box->UserType(c.start);
+        EXPECT_EQ(Calculate(f), c.program);
+        EXPECT_TRUE(boxes.Shown().empty());
+    }
+}
+
 struct RefusalCase {
     const char* why;
     const char* box;  // the box typed over, by the name of its input
@@ -174,6 +202,8 @@ const RefusalCase kRefusals[] = {
      kExternalThread, "Error, Too many thread turns for one program."},
     {"a pitch whose quarter overflows", "pitch", "1E308", kHobMill, kExternalThread,
      "Error, No solution for the values entered."},
+    {"a major of 1e303 would write a 303-digit X word", "major", "1e303", kHobMill, kExternalThread,
+     "Error, No solution for the values entered."},
 };
 
 TEST_F(frmThdMillTest, RefusesWithOneMessageAndAnEmptyAnswer) {
@@ -190,7 +220,7 @@ TEST_F(frmThdMillTest, RefusesWithOneMessageAndAnEmptyAnswer) {
                                 : box == "major" ? f.fld_TM_Major
                                                  : f.fld_TM_Feed;
         typed.UserType(c.text);
-        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fld_TM_Answer.Text(), "Calculating..."); });
+        boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fld_TM_Answer.Text(), ""); });
         EXPECT_EQ(Calculate(f), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
         boxes.OnShown(nullptr);
