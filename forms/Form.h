@@ -32,7 +32,9 @@ class FormView {
 };
 
 enum class BorderStyle { None, FixedSingle, FixedDialog, Sizable };
-enum class StartPosition { Manual, CenterScreen };
+// Where a window first shows: at its Top/Left, centred on the screen, or beside the window whose action
+// showed it (to its right, or to its left when the screen has no room there; centred when there is none).
+enum class StartPosition { Manual, CenterScreen, BesideOpener };
 
 class Form {
   public:
