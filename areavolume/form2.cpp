@@ -21,6 +21,8 @@ constexpr int kRowPitch = 405;
 form2::form2() : Form("form2") {
     SetCaption("Area / Volume");
     SetClientSize(4800, 5475);
+    // Beside the shape list, which stays in sight for the next pick.
+    SetStartUpPosition(forms::StartPosition::BesideOpener);
 
     lblType.SetFont({.name = "Arial", .points = 12, .bold = true});
     lblType.SetAlignment(forms::Alignment::Center);

@@ -32,7 +32,10 @@ class FormView {
 };
 
 enum class BorderStyle { None, FixedSingle, FixedDialog, Sizable };
-enum class StartPosition { Manual, CenterScreen };
+// Where a window first shows: at its Top/Left, centred on the screen, or beside the window whose action
+// showed it, level with its top (to its right where it fits, else on the side with more room; centred
+// when no shown window opened it).
+enum class StartPosition { Manual, CenterScreen, BesideOpener };
 
 class Form {
   public:

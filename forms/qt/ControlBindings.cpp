@@ -14,6 +14,7 @@
 #include "forms/qt/ControlWidgets.h"
 #include "forms/qt/FormWindow.h"
 #include "forms/qt/QtConvert.h"
+#include "forms/qt/QtServices.h"
 
 namespace forms::qtview {
 namespace {
@@ -573,7 +574,7 @@ std::unique_ptr<Binding> MakeMenuBinding(FormWindow& window, Menu& menu, QAction
 
 QString PicturePath(const std::string& picture) {
     if (picture.empty()) return QString();
-    if (picture.front() == '/') return ToQt(picture);
+    if (picture.front() == '/') return LocateProgramFile(ToQt(picture));
     return QStringLiteral(":/pictures/") + ToQt(picture);
 }
 

@@ -55,7 +55,8 @@ std::unique_ptr<Binding> MakeBinding(FormWindow& window, Control& control, QWidg
 // The binding of a menu title or entry, shown by the given action.
 std::unique_ptr<Binding> MakeMenuBinding(FormWindow& window, Menu& menu, QAction* action);
 
-// The resource or file a picture name stands for ("trig_right.svg" is built in; a full path is a file).
+// The resource or file a picture name stands for ("trig_right.svg" is built in; a full path is a file,
+// looked for as LocateProgramFile says).
 QString PicturePath(const std::string& picture);
 
 }  // namespace forms::qtview

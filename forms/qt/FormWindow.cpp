@@ -91,6 +91,20 @@ void FormWindow::ShowWindow() {
     HonourFocusRequest();
 }
 
+void FormWindow::HideWindow() {
+    const bool hadKeyboard = HasKeyboard();
+    hide();
+    if (!hadKeyboard || opener_ == nullptr || !opener_->Attached() || !opener_->isVisible()) return;
+    opener_->raise();
+    opener_->activateWindow();
+}
+
+// This window has the keyboard, or no shown window has it (a message box of this window just closed).
+bool FormWindow::HasKeyboard() const {
+    const QWidget* active = QApplication::activeWindow();
+    return active == nullptr || active == this || !active->isVisible();
+}
+
 void FormWindow::Detach() {
     attached_ = false;
     for (const auto& binding : bindings_) binding->Detach();
@@ -259,9 +273,15 @@ void FormWindow::ApplyFormGeometry() {
 
 void FormWindow::PlaceAtFirstShow() {
     placed_ = true;
-    if (form_.StartUpPosition() == StartPosition::CenterScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    switch (form_.StartUpPosition()) {
+        case StartPosition::Manual:
+            break;
+        case StartPosition::CenterScreen:
+            CentreOnScreen();
+            break;
+        case StartPosition::BesideOpener:
+            PlaceBesideOpener();
+            break;
     }
     KeepOnScreen();
     ReportPlacement();
@@ -273,6 +293,31 @@ void FormWindow::PlaceAtFirstShow() {
             break;
         }
     }
+}
+
+void FormWindow::CentreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+// Level with the opener's top edge, to its right when this window fits there, else to the side with more
+// room; KeepOnScreen then pulls it wholly onto the screen. This window has no frame until it is shown: it
+// will get one like the opener's.
+void FormWindow::PlaceBesideOpener() {
+    if (opener_ == nullptr || !opener_->isVisible()) {
+        CentreOnScreen();
+        return;
+    }
+    const QRect opener = opener_->frameGeometry();
+    const QRect inside = opener_->geometry();
+    const QMargins frame(inside.left() - opener.left(), inside.top() - opener.top(),
+                         opener.right() - inside.right(), opener.bottom() - inside.bottom());
+    const int width = size().grownBy(frame).width();
+    const QRect available = opener_->screen()->availableGeometry();
+    const int roomRight = available.right() - opener.right();
+    const int roomLeft = opener.left() - available.left();
+    const bool right = roomRight >= width || roomRight >= roomLeft;
+    move(right ? opener.right() + 1 : opener.left() - width, opener.top());
 }
 
 // A stored place may be on a screen since removed, or partly off a screen that is smaller or scaled up

@@ -4,6 +4,7 @@
 // update the widgets, and the user's edits and clicks become the controls' User… calls.
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -22,8 +23,13 @@ class FormWindow : public QWidget, public forms::FormView {
     ~FormWindow() override;
 
     Form& Model() const { return form_; }
-    // Shows the window and brings it to the front; the first time it is placed (centred or at Top/Left).
+    // The window whose action showed this one: the keyboard goes back there when this one goes.
+    void SetOpener(FormWindow* opener) { opener_ = opener; }
+    // Shows the window and brings it to the front; the first time it is placed as its form asks.
     void ShowWindow();
+    // Hides the window. When it had the keyboard, the keyboard goes back to its opener if that is still
+    // shown; otherwise the window system chooses where it goes.
+    void HideWindow();
     // The form was unloaded: the window makes no more calls into it.
     void Detach();
     bool Attached() const { return attached_; }
@@ -55,12 +61,16 @@ class FormWindow : public QWidget, public forms::FormView {
     void OrderTabStops();
     void ApplyFormGeometry();
     void PlaceAtFirstShow();
+    void PlaceBesideOpener();
+    void CentreOnScreen();
     void KeepOnScreen();
+    bool HasKeyboard() const;
     void HonourFocusRequest();
     void ReportPlacement();
     bool ClickButton(bool (CommandButton::*role)() const);
 
     Form& form_;
+    QPointer<FormWindow> opener_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings_;

@@ -13,11 +13,17 @@ void QtFormHost::Loaded(Form& form) {
 void QtFormHost::Shown(Form& form) {
     // A handler may show its own window after it was unloaded; that must not bring a window back.
     if (!IsLoaded(&form)) return;
-    if (FormWindow* window = WindowOf(form)) window->ShowWindow();
+    FormWindow* window = WindowOf(form);
+    if (window == nullptr) return;
+    // The user acted in the window whose event shows this one: that window opened it. A window that
+    // shows itself again keeps its opener.
+    if (const Form* opener = FormOfRunningEvent(); opener != nullptr && opener != &form)
+        window->SetOpener(WindowOf(*opener));
+    window->ShowWindow();
 }
 
 void QtFormHost::Hidden(Form& form) {
-    if (FormWindow* window = WindowOf(form)) window->hide();
+    if (FormWindow* window = WindowOf(form)) window->HideWindow();
     EndModalLoops(form);
 }
 
@@ -28,7 +34,7 @@ void QtFormHost::Unloaded(Form& form) {
     windows_.erase(found);
     if (window != nullptr) {
         window->Detach();
-        window->hide();
+        window->HideWindow();
         // A handler of this window may still be running (the close box, a timer tick): delete it later.
         window->deleteLater();
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -17,6 +18,9 @@
 
 namespace forms::qtview {
 namespace {
+
+// The installed data folder, seen from the installed program's folder.
+const QString kInstalledDataFolder = QStringLiteral("../share/fenrow");
 
 const QStringList kSystemProgramFolders = {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"),
                                            QStringLiteral("/bin")};
@@ -149,10 +153,22 @@ std::string DesktopPlatform::ProgramFolder() {
 }
 
 PictureLoad DesktopPlatform::LoadPictureFile(const std::string& path) {
-    const QString file = ToQt(path);
+    const QString file = LocateProgramFile(ToQt(path));
     if (!QFileInfo::exists(file)) return PictureLoad::MissingFile;
     QImageReader reader(file);
     return reader.read().isNull() ? PictureLoad::Failed : PictureLoad::Loaded;
+}
+
+QString LocateProgramFile(const QString& path, const QString& programFolder) {
+    const QFileInfo file(path);
+    if (file.exists() || file.absoluteDir() != QDir(programFolder)) return path;
+    const QString installed = QDir::cleanPath(programFolder + QLatin1Char('/') + kInstalledDataFolder +
+                                              QLatin1Char('/') + file.fileName());
+    return QFileInfo::exists(installed) ? installed : path;
+}
+
+QString LocateProgramFile(const QString& path) {
+    return LocateProgramFile(path, QCoreApplication::applicationDirPath());
 }
 
 QString FirstInstalledProgram(const QStringList& names) {

@@ -63,6 +63,12 @@ class DesktopPlatform : public PlatformService {
     PictureLoad LoadPictureFile(const std::string& path) override;
 };
 
+// Where a file that a window reads from the program's folder is: there first (a build runs from its own
+// tree so), then in ../share/fenrow from that folder, where an installed program's data lies (bin/ holds
+// only the program). Any other path, and a file in neither place, is returned as given.
+QString LocateProgramFile(const QString& path, const QString& programFolder);
+QString LocateProgramFile(const QString& path);
+
 // The full path of the first of the programs installed in a standard system folder, or the empty text.
 QString FirstInstalledProgram(const QStringList& names);
 // What the registry holds on this desktop: the system-information tool's path, when one is installed.

@@ -1,5 +1,9 @@
 #include "forms/qt/QtView.h"
 
+#include <QApplication>
+
+#include "forms/qt/QtConvert.h"
+
 namespace forms::qtview {
 
 QtView::QtView() : ownHost_(std::make_unique<QtFormHost>()), host_(*ownHost_) {
@@ -11,6 +15,8 @@ QtView::QtView(QtFormHost& host) : host_(host) {
 }
 
 void QtView::Install() {
+    desktopFont_ = QApplication::font();
+    QApplication::setFont(ToQFont(Font{}));
     SetFormHost(&host_);
     InstallMessageBoxes(&boxes_);
     InstallEventLoop(&loop_);
@@ -22,6 +28,7 @@ QtView::~QtView() {
     InstallEventLoop(nullptr);
     InstallMessageBoxes(nullptr);
     SetFormHost(nullptr);
+    QApplication::setFont(desktopFont_);
 }
 
 DesktopServices::DesktopServices() {

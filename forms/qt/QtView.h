@@ -1,8 +1,10 @@
 #pragma once
 // Installs the desktop's window host, message boxes and event loop for the life of the object (a
-// QApplication must exist). DesktopServices adds the user's settings file, program starts and the
-// registry; the program installs both, tests and development tools only the view.
+// QApplication must exist), and makes the controls' font the font of everything Qt draws for the program
+// (message boxes too), so the whole program reads in one font. DesktopServices adds the user's settings file,
+// program starts and the registry; the program installs both, tests and development tools only the view.
 
+#include <QFont>
 #include <memory>
 
 #include "forms/qt/QtFormHost.h"
@@ -27,6 +29,7 @@ class QtView {
     QtFormHost& host_;
     QtMessageBoxes boxes_{host_};
     QtEventLoop loop_{host_};
+    QFont desktopFont_;
 };
 
 class DesktopServices {

@@ -80,6 +80,36 @@ TEST_F(DesktopServicesTest, PictureFilesTellMissingFromUnreadable) {
     }
 }
 
+// A window reads a picture from the program's folder; an installed program keeps its pictures in
+// ../share/fenrow from there, a build beside the program.
+TEST_F(DesktopServicesTest, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder) {
+    struct Case {
+        const char* why;
+        bool beside;
+        bool inData;
+        const char* asked;  // paths relative to the temporary folder, the program in bin/
+        const char* found;
+    };
+    const Case kCases[] = {
+        {"beside the program, as in a build", true, false, "bin/riser.bmp", "bin/riser.bmp"},
+        {"in the data folder, as installed", false, true, "bin/riser.bmp", "share/fenrow/riser.bmp"},
+        {"beside the program comes first", true, true, "bin/riser.bmp", "bin/riser.bmp"},
+        {"in neither place the path stays as asked", false, false, "bin/riser.bmp", "bin/riser.bmp"},
+        {"a file of another folder is not looked for there", false, true, "other/riser.bmp",
+         "other/riser.bmp"},
+    };
+    const QString program = PathOf("bin");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(QDir(program).removeRecursively() && QDir(PathOf("share")).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(PathOf("share/fenrow")));
+        if (c.beside) WriteFile("bin/riser.bmp", "");
+        if (c.inData) WriteFile("share/fenrow/riser.bmp", "");
+        EXPECT_EQ(forms::qtview::LocateProgramFile(PathOf(c.asked), program).toStdString(),
+                  PathOf(c.found).toStdString());
+    }
+}
+
 TEST_F(DesktopServicesTest, FileExistsOnlyForFiles) {
     WriteFile("msinfo32", "");
     forms::qtview::DesktopPlatform platform;

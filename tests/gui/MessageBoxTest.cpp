@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -44,6 +46,28 @@ TEST_F(MessageBoxTest, BoxesShowTheTextsButtonsAndIcon) {
         EXPECT_EQ(text, QString::fromUtf8("Error, 45\u00B0 is too steep.\nTry again."));
         EXPECT_EQ(modality, Qt::ApplicationModal);
     }
+}
+
+// One font for the whole program: a box reads in the font of the windows' captions and buttons.
+TEST_F(MessageBoxTest, BoxesAreDrawnInTheWindowsFont) {
+    auto& form = ShowTestWindow();
+    const QFontInfo windows(Widget<QLabel>(form, "lblLength").font());
+    std::string textFamily, buttonFamily;
+    qreal textPoints = 0, buttonPoints = 0;
+    AtNextMessageBox([&](QMessageBox& box) {
+        const QFontInfo text(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font());
+        const QFontInfo button(box.button(QMessageBox::Ok)->font());
+        textFamily = text.family().toStdString();
+        textPoints = text.pointSizeF();
+        buttonFamily = button.family().toStdString();
+        buttonPoints = button.pointSizeF();
+        box.button(QMessageBox::Ok)->click();
+    });
+    forms::MessageBoxes().Show("Invalid Input!", forms::kOkExclamation, "Program Message");
+    EXPECT_EQ(textFamily, windows.family().toStdString());
+    EXPECT_EQ(textPoints, windows.pointSizeF());
+    EXPECT_EQ(buttonFamily, windows.family().toStdString());
+    EXPECT_EQ(buttonPoints, windows.pointSizeF());
 }
 
 TEST_F(MessageBoxTest, YesNoBoxIsAnsweredOnlyByItsButtons) {
