@@ -110,7 +110,7 @@ TEST_F(KeyboardReturnTest, ClosingAWindowGivesTheKeyboardBackToItsOpener) {
         {"the rotation dialog after its last point", "Shift and Rotation of Points",
          [this](forms::Form& calculator) {
              static_cast<forms::TextBox&>(*calculator.FindControl("txtRotateDeg")).UserType("30");
-             static_cast<forms::ComboBox&>(*calculator.FindControl("cboPoints")).UserType("1");
+             static_cast<forms::TextBox&>(*calculator.FindControl("cboPoints")).UserType("1");
              QTimer user;
              AnswerPointDialog(user);
              Click(calculator, "Command1");
