@@ -2,6 +2,7 @@
 // rounded factors typed as they stand.
 
 #include "areavolume/ShapeBlocks.h"
+#include "common/Messages.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ const std::string kHyperbolaAboveZero = "Please fill all four data fields with v
 const std::string kPolygonOnlyThree = "Error, Please fill only three data fields.";
 const std::string kPolygonThree = "Error, Please fill three data fields with values greater than zero.";
 const std::string kPolygonSides = "Error, Number of sides data must be entered.";
-const std::string kLegTooLong = "Error, Invalid input.";
 
 // Heron's formula from the three sides; sides that close no triangle leave a negative radicand.
 ShapeOutcome Triangle(const ShapeInputs& in) {
@@ -142,7 +142,7 @@ ShapeOutcome Polygon(const ShapeInputs& in) {
 template <class Lines>
 ShapeOutcome FromLegAndHypotenuse(Num leg, Num hypotenuse, Lines lines) {
     const Num difference = Sq(hypotenuse) - Sq(leg);
-    if (difference < 0) return MessageAnswerKept(kLegTooLong);
+    if (difference < 0) return MessageAnswerKept(kInvalidInputMessage);
     return lines(Sqrt(difference));
 }
 

@@ -9,6 +9,15 @@
 // The refusals every calculator shares, written once so that each window shows the same words.
 inline const std::string kNoSolutionMessage = "Error, No solution for the values entered.";
 inline const std::string kChooseEntryMessage = "Error, Please choose an entry from the list.";
+// The input checks that calculators of several groups share, word for word.
+inline const std::string kValuesAboveZeroMessage = "Error, Values must be greater than zero.";
+inline const std::string kInvalidInputMessage = "Error, Invalid input.";
+inline const std::string kInvalidInputTitledMessage = "Error, Invalid Input.";
+inline const std::string kFillTwoFieldsMessage = "You must fill two data fields.";
+inline const std::string kFillBothAboveZeroMessage =
+    "Error, Please fill both data fields with values greater than zero.";
+inline const std::string kFillAllFourFieldsMessage = "Error, Please fill all four data fields.";
+inline const std::string kFillAllFieldsMessage = "Error, Please fill all data fields.";
 
 // The one way messages reach the user: "Program Message", OK button, exclamation icon.
 void ShowProgramMessage(const std::string& text);

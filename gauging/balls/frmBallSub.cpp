@@ -8,9 +8,7 @@
 
 namespace {
 
-const std::string kFillAllFour = "Error, Please fill all four data fields.";
 const std::string kInvalidField4 = "Error, Invalid input in data field #4";
-const std::string kValuesAboveZero = "Error, Values must be greater than zero.";
 const std::string kCalculating = "Calculating...";
 
 }  // namespace
@@ -58,7 +56,7 @@ void frmBallSub::Command1_Click() {
     if (!refusal.empty()) return ShowProgramMessage(refusal);
     // An angle in dd.mmss that comes to 0 is refused as a typed 0 is.
     const double A = ReadAngleEntry(txtAngBall.Text(), chkDMSbs.Value());
-    if (A == 0) return ShowProgramMessage(kValuesAboveZero);
+    if (A == 0) return ShowProgramMessage(kValuesAboveZeroMessage);
     const int substituted = popSub.ListIndex();
     if (substituted < 0) return RefuseAnswer(txtBallSubAns, kChooseEntryMessage);
 
@@ -81,11 +79,11 @@ void frmBallSub::Command3_Click() {
 std::string frmBallSub::InputRefusal() const {
     const forms::TextBox* const boxes[] = {&txtSmBall, &txtLaBall, &txtAngBall, &txtDistance};
     for (const forms::TextBox* box : boxes)
-        if (box->Text().empty()) return kFillAllFour;
+        if (box->Text().empty()) return kFillAllFourFieldsMessage;
     // Only the distance is held to plain digits; the others are read for their leading number.
     if (IsNumericInput(txtDistance.Text()) != 1) return kInvalidField4;
     for (const forms::TextBox* box : boxes)
-        if (ParseLeadingNumber(box->Text()) == 0) return kValuesAboveZero;
+        if (ParseLeadingNumber(box->Text()) == 0) return kValuesAboveZeroMessage;
     return "";
 }
 

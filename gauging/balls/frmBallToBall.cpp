@@ -10,9 +10,7 @@
 
 namespace {
 
-const std::string kInvalidInput = "Error, Invalid Input.";
 const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
-const std::string kValuesAboveZero = "Error, Values must be greater than zero.";
 const std::string kCalculating = "Calculating...";
 
 }  // namespace
@@ -67,9 +65,9 @@ void frmBallToBall::Command3_Click() {
 std::string frmBallToBall::InputRefusal(double Bs, double BL, double S) const {
     // A large ball twice the small one with the tops one small ball apart: the balls' centres would
     // meet the taper's wall at a right angle.
-    if (NearlyEqual(BL, Bs + Bs) && NearlyEqual(Bs, S)) return kInvalidInput;
+    if (NearlyEqual(BL, Bs + Bs) && NearlyEqual(Bs, S)) return kInvalidInputTitledMessage;
     if (BL < Bs) return kSmallOverLarge;
-    if (Bs == 0 || BL == 0 || S == 0) return kValuesAboveZero;
+    if (Bs == 0 || BL == 0 || S == 0) return kValuesAboveZeroMessage;
     return "";
 }
 

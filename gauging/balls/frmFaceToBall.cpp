@@ -11,7 +11,6 @@
 namespace {
 
 const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
-const std::string kValuesAboveZero = "Error, Values must be greater than zero.";
 const std::string kSameSizesAndPositions = "Error, Ball sizes and positions are the same.";
 const std::string kInvalidPositions = "Error, Invalid data entered in field #3 or #4";
 const std::string kPositionSigns =
@@ -79,7 +78,7 @@ void frmFaceToBall::Command4_Click() {
 std::string frmFaceToBall::InputRefusal(double Bs, double BL, double Ps, double Pl) const {
     if (BL < Bs) return kSmallOverLarge;
     // A ball top level with the face is refused with the zeros.
-    if (Bs == 0 || BL == 0 || Ps == 0 || Pl == 0) return kValuesAboveZero;
+    if (Bs == 0 || BL == 0 || Ps == 0 || Pl == 0) return kValuesAboveZeroMessage;
     if (NearlyEqual(Ps, Bs) && NearlyEqual(Pl, BL)) return kSameSizesAndPositions;
     // Only the positions are held to plain digits; the diameters are read for their leading number.
     if (IsNumericInput(txtLBpos.Text()) != 1 || IsNumericInput(txtSBpos.Text()) != 1)

@@ -1,12 +1,12 @@
 #include "gauging/shopdata/SpeedsAndFeeds.h"
 
 #include "common/Comparisons.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 
 namespace {
 
 const std::string kFillBothFields = "You must fill both data fields.";
-const std::string kGreaterThanZero = "Error, Values must be greater than zero.";
 const std::string kFillFourFields = "You must fill all four data fields.";
 const std::string kFeedGreaterThanZero = "Error, Values must be greater than zero";
 
@@ -21,7 +21,8 @@ double SurfaceFeetPerMinute(double rpm, double diameter) {
 
 std::string SurfaceSpeedRefusal(const std::string& speedText, const std::string& diameterText) {
     if (speedText.empty() || diameterText.empty()) return kFillBothFields;
-    if (ParseLeadingNumber(speedText) == 0 || ParseLeadingNumber(diameterText) == 0) return kGreaterThanZero;
+    if (ParseLeadingNumber(speedText) == 0 || ParseLeadingNumber(diameterText) == 0)
+        return kValuesAboveZeroMessage;
     return "";
 }
 

@@ -3,12 +3,12 @@
 #include "common/AngleText.h"
 #include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 
 namespace {
 
 const std::string kFillBothFields = "Error, Please fill both data fields.";
-const std::string kGreaterThanZero = "Error, Values must be greater than zero.";
 
 double AngleInDegrees(const std::string& angleText, bool dms) {
     return ParseLeadingNumber(dms ? DMStoDD(angleText) : angleText);
@@ -18,8 +18,9 @@ double AngleInDegrees(const std::string& angleText, bool dms) {
 
 std::string ToolRadiusRefusal(const std::string& radiusText, const std::string& angleText, bool dms) {
     if (radiusText.empty() || angleText.empty()) return kFillBothFields;
-    if (ParseLeadingNumber(radiusText) <= 0 || ParseLeadingNumber(angleText) <= 0) return kGreaterThanZero;
-    if (AngleInDegrees(angleText, dms) <= 0) return kGreaterThanZero;
+    if (ParseLeadingNumber(radiusText) <= 0 || ParseLeadingNumber(angleText) <= 0)
+        return kValuesAboveZeroMessage;
+    if (AngleInDegrees(angleText, dms) <= 0) return kValuesAboveZeroMessage;
     return "";
 }
 

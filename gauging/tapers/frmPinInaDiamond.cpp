@@ -11,7 +11,6 @@
 
 namespace {
 
-const std::string kFillBothFields = "Error, Please fill both data fields with values greater than zero.";
 const std::string kCalculating = "Calculating...";
 
 }  // namespace
@@ -42,7 +41,7 @@ void frmPinInaDiamond::Command1_Click() {
     txtDiamondAns.SetText(kCalculating);
     const double side1 = ParseLeadingNumber(txtDiamond1.Text());
     const double side2 = ParseLeadingNumber(txtDiamond2.Text());
-    if (side1 == 0 || side2 == 0) return RefuseAnswer(txtDiamondAns, kFillBothFields);
+    if (side1 == 0 || side2 == 0) return RefuseAnswer(txtDiamondAns, kFillBothAboveZeroMessage);
     const std::optional<std::string> answer = PinInDiamond(side1, side2, gDecPlace);
     if (!answer) return RefuseNoSolution(txtDiamondAns);
     txtDiamondAns.SetText(*answer);

@@ -11,7 +11,6 @@
 
 namespace {
 
-const std::string kFillBothFields = "Error, Please fill both data fields with values greater than zero.";
 const std::string kHeightTooLarge = "Error, Sine Bar equal or shorter than Height.";
 const std::string kCalculating = "Calculating...";
 const std::string kAngleCaption = "Angle's Incline";
@@ -76,7 +75,7 @@ void frmSinePlate::chkDMSsine_Click() {
 void frmSinePlate::Command1_Click() {
     if (ParseLeadingNumber(SinePlateLength.Text()) <= 0 || ParseLeadingNumber(AngleIncline.Text()) <= 0 ||
         ParseLeadingNumber(AngleText()) <= 0)
-        return ShowProgramMessage(kFillBothFields);
+        return ShowProgramMessage(kFillBothAboveZeroMessage);
     GageBlock.SetText(kCalculating);
     if (optAngle.Value())
         WriteHeight();

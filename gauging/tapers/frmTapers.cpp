@@ -12,7 +12,6 @@
 
 namespace {
 
-const std::string kValuesAboveZero = "Error, Values must be greater than zero.";
 const std::string kSmallEndTooLarge = "Error, Small end larger than or equal to large end.";
 const std::string kCalculating = "Calculating...";
 const std::string kDmsHint = "enter 22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322";
@@ -170,12 +169,12 @@ bool frmTapers::InputsPass(int mode) {
     const forms::TextBox* boxes[] = {&txt1, &txt2, &txt3};
     for (int i = 0; i < BoxesRead(mode); ++i) {
         if (ParseLeadingNumber(boxes[i]->Text()) <= 0) {
-            ShowProgramMessage(kValuesAboveZero);
+            ShowProgramMessage(kValuesAboveZeroMessage);
             return false;
         }
     }
     if (mode == kTpfFromAngle && ParseLeadingNumber(AngleText()) <= 0) {
-        ShowProgramMessage(kValuesAboveZero);
+        ShowProgramMessage(kValuesAboveZeroMessage);
         return false;
     }
     const forms::TextBox* largeEnd = mode == kLength ? &txt3 : mode == kTpfFromEnds ? &txt2 : nullptr;

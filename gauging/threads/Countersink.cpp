@@ -30,14 +30,14 @@ CountersinkAnswer Refused(const std::string& message, bool askAgain = false) {
 // A flat countersink (half the angle at the tangent's pole) has no depth: exactly 0, where the shop's
 // 3.1416 would leave a tangent of a few hundred thousand and a depth a hair below 0.
 CountersinkAnswer DepthFrom(double angle, double diameter) {
-    if (diameter == 0 || angle == 0) return Refused(kCountersinkAboveZero);
+    if (diameter == 0 || angle == 0) return Refused(kValuesAboveZeroMessage);
     if (HalfAngleTangentIsZero(angle)) return Refused(kNoSolutionMessage);
     if (HalfAngleTangentAtPole(angle)) return Answer(kDepthBox, 0, gDecPlace);
     return Answer(kDepthBox, (diameter / 2) / TanOfHalf(angle), gDecPlace);
 }
 
 CountersinkAnswer DiameterFrom(double angle, double depth) {
-    if (depth == 0 || angle == 0) return Refused(kCountersinkAboveZero);
+    if (depth == 0 || angle == 0) return Refused(kValuesAboveZeroMessage);
     if (HalfAngleTangentAtPole(angle)) return Refused(kNoSolutionMessage);
     return Answer(kDiameterBox, 2 * (TanOfHalf(angle) * depth), gDecPlace);
 }
@@ -46,7 +46,7 @@ CountersinkAnswer DiameterFrom(double angle, double depth) {
 // becomes 45, so the included angle comes out 90. A slope that overflows would give a flank angle of
 // 90 from no number at all.
 CountersinkAnswer AngleFrom(double diameter, double depth) {
-    if (depth == 0 || diameter == 0) return Refused(kCountersinkAboveZero);
+    if (depth == 0 || diameter == 0) return Refused(kValuesAboveZeroMessage);
     const double slope = depth / (diameter / 2);
     if (!AllFinite({slope})) return Refused(kNoSolutionMessage);
     const double edgeAngle = RoundHalfEven(std::atan(slope) / kRadiansPerDegree, 4);
@@ -61,7 +61,7 @@ CountersinkAnswer SolveCountersink(const CountersinkEntries& entries) {
     const bool hasDepth = !entries.depth.empty();
     const int filled = int{hasAngle} + int{hasDiameter} + int{hasDepth};
     if (filled == 3) return Refused(kOnlyTwoFields, true);
-    if (filled < 2) return Refused(kMustFillTwo, true);
+    if (filled < 2) return Refused(kFillTwoFieldsMessage, true);
 
     const double angle = ParseLeadingNumber(entries.angle);
     const double diameter = ParseLeadingNumber(entries.diameter);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/Messages.h"
 #include "gauging/threads/ShopAnswer.h"
 
 // The window's three boxes, each holding a value or the empty text.
@@ -25,5 +26,3 @@ struct CountersinkAnswer {
 CountersinkAnswer SolveCountersink(const CountersinkEntries& entries);
 
 inline const std::string kOnlyTwoFields = "Please fill only two data fields.";
-inline const std::string kMustFillTwo = "You must fill two data fields.";
-inline const std::string kCountersinkAboveZero = "Error, Values must be greater than zero.";

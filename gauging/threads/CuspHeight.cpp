@@ -39,7 +39,7 @@ ShopAnswer StepOverFrom(double cuspHeight, double radius) {
 ShopAnswer SolveCusp(CuspFind find, const std::string& known, const std::string& radius) {
     const double r = ParseLeadingNumber(radius);
     const double k = ParseLeadingNumber(known);
-    if (r == 0 || k == 0) return ShopAnswer::Refuse(kCuspFillBoth);
-    if (!AtMost(k, 2 * r)) return ShopAnswer::Refuse(kCuspInvalidInput);
+    if (r == 0 || k == 0) return ShopAnswer::Refuse(kFillBothAboveZeroMessage);
+    if (!AtMost(k, 2 * r)) return ShopAnswer::Refuse(kInvalidInputMessage);
     return find == kFindCuspHeight ? CuspHeightFrom(k, r) : StepOverFrom(k, r);
 }

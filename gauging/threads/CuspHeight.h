@@ -4,12 +4,10 @@
 
 #include <string>
 
+#include "common/Messages.h"
 #include "gauging/threads/ShopAnswer.h"
 
 enum CuspFind { kFindCuspHeight, kFindStepOver };
 
 // known: the step over when finding the cusp height, the cusp height when finding the step over.
 ShopAnswer SolveCusp(CuspFind find, const std::string& known, const std::string& radius);
-
-inline const std::string kCuspFillBoth = "Error, Please fill both data fields with values greater than zero.";
-inline const std::string kCuspInvalidInput = "Error, Invalid input.";

@@ -11,9 +11,7 @@
 
 namespace {
 
-const std::string kFillTwoFields = "You must fill two data fields.";
 const std::string kOnlyTwoFields = "Error, Only two data fields should be filled.";
-const std::string kValuesAboveZero = "Error, Values must be greater than zero.";
 const std::string kCalculating = "Calculating...";
 
 // What the four rows take for each target, and the label of the result line.
@@ -95,9 +93,9 @@ void frmCircSegments::popSeg_Click() {
 
 void frmCircSegments::Command1_Click() {
     const int filled = FilledRowCount();
-    if (filled < 2) return ShowProgramMessage(kFillTwoFields);
+    if (filled < 2) return ShowProgramMessage(kFillTwoFieldsMessage);
     if (filled > 2) return ShowProgramMessage(kOnlyTwoFields);
-    if (!AllFilledRowsPositive()) return ShowProgramMessage(kValuesAboveZero);
+    if (!AllFilledRowsPositive()) return ShowProgramMessage(kValuesAboveZeroMessage);
 
     lblAnsSeg.SetText(kCalculating);
     const int target = popSeg.ListIndex();

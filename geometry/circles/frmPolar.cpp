@@ -12,7 +12,6 @@
 
 namespace {
 
-const std::string kFillAllFields = "Error, Please fill all data fields.";
 const std::string kInvalidData = "Error, Invalid data entered";
 const std::string kCalculating = "Calculating...";
 
@@ -90,7 +89,7 @@ void frmPolar::popPolar_Click() {
 void frmPolar::Command1_Click() {
     const forms::TextBox* inputs[] = {&txtPolarInput1, &txtPolarInput2, &txtXPolarPresent, &txtYPolarPresent};
     for (const forms::TextBox* box : inputs)
-        if (box->Text().empty()) return ShowProgramMessage(kFillAllFields);
+        if (box->Text().empty()) return ShowProgramMessage(kFillAllFieldsMessage);
     for (const forms::TextBox* box : inputs)
         if (IsNumericInput(box->Text()) != 1) return ShowProgramMessage(kInvalidData);
 

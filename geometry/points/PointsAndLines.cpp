@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kInvalidIntersectionMessage = "Error, Invalid Input.";
-constexpr const char* kInvalidArcPointsMessage = "Error, Invalid input.";
 constexpr const char* kStraightLineMessage = "Error, Straight Line.";
 std::string Refuse(const std::string& message) {
     ShowProgramMessage(message);
@@ -40,14 +38,14 @@ std::string CalcMidTwoPoints(double x1, double y1, double x2, double y2) {
 
 std::string CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
                              double y4) {
-    if (x2 - x1 == 0) return Refuse(kInvalidIntersectionMessage);  // line 1 is vertical
-    if (x4 - x3 == 0) return Refuse(kInvalidIntersectionMessage);  // line 2 is vertical
-    if (y1 == y2 && y3 == y4) return Refuse(kInvalidIntersectionMessage);
+    if (x2 - x1 == 0) return Refuse(kInvalidInputTitledMessage);  // line 1 is vertical
+    if (x4 - x3 == 0) return Refuse(kInvalidInputTitledMessage);  // line 2 is vertical
+    if (y1 == y2 && y3 == y4) return Refuse(kInvalidInputTitledMessage);
     const double m1 = (y2 - y1) / (x2 - x1);
     const double m2 = (y4 - y3) / (x4 - x3);
     const double b1 = y1 - m1 * x1;
     const double b2 = y3 - m2 * x3;
-    if (NearlyEqual(m1, m2)) return Refuse(kInvalidIntersectionMessage);  // parallel lines
+    if (NearlyEqual(m1, m2)) return Refuse(kInvalidInputTitledMessage);  // parallel lines
     const double x = (b2 - b1) / (m1 - m2);
     // A horizontal second line gives its own Y exactly, free of the first line's rounding.
     const double y = m2 == 0 ? y3 : m1 * x + b1;
@@ -58,7 +56,7 @@ std::string CalcIntersection(double x1, double x2, double x3, double x4, double 
 
 std::string CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3) {
     // Both chord slopes are taken from point 1, so a point straight above or below it cannot be used.
-    if (x2 - x1 == 0 || x3 - x1 == 0) return Refuse(kInvalidArcPointsMessage);
+    if (x2 - x1 == 0 || x3 - x1 == 0) return Refuse(kInvalidInputMessage);
     const double ma = (y2 - y1) / (x2 - x1);
     const double mb = (y3 - y1) / (x3 - x1);
     if (NearlyEqual(mb, ma)) return Refuse(kStraightLineMessage);

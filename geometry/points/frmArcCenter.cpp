@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/WindowOps.h"
 #include "forms/Runtime.h"
@@ -12,7 +13,6 @@
 #include "geometry/points/frmThreePointView.h"
 
 namespace {
-constexpr const char* kFillAllMessage = "Error, Please fill all data fields.";
 constexpr const char* kInvalidDataMessage = "Error, Invalid data in one or more fields.";
 constexpr std::array<int, 3> kRowTops{330, 735, 1140};
 }  // namespace
@@ -41,7 +41,7 @@ frmArcCenter::frmArcCenter() : Form("frmArcCenter") {
 }
 
 void frmArcCenter::Command1_Click() {
-    if (!PointBoxesAccepted({&txtX1A, &txtX2A, &txtX3A, &txtY1A, &txtY2A, &txtY3A}, kFillAllMessage,
+    if (!PointBoxesAccepted({&txtX1A, &txtX2A, &txtX3A, &txtY1A, &txtY2A, &txtY3A}, kFillAllFieldsMessage,
                             kInvalidDataMessage))
         return;
     const std::array<std::string, 6> texts{txtX1A.Text(), txtX2A.Text(), txtX3A.Text(),

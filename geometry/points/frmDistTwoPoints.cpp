@@ -1,5 +1,6 @@
 #include "geometry/points/frmDistTwoPoints.h"
 
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/WindowOps.h"
 #include "forms/Runtime.h"
@@ -8,7 +9,6 @@
 #include "geometry/points/frmDistancetwoPointsView.h"
 
 namespace {
-constexpr const char* kFillAllMessage = "Error, Please fill all four data fields.";
 constexpr const char* kInvalidDataMessage = "Error, Invalid data in one or more data fields.";
 }  // namespace
 
@@ -29,7 +29,8 @@ frmDistTwoPoints::frmDistTwoPoints() : Form("frmDistTwoPoints") {
 }
 
 void frmDistTwoPoints::Command1_Click() {
-    if (!PointBoxesAccepted({&txtX1D, &txtY1D, &txtX2D, &txtY2D}, kFillAllMessage, kInvalidDataMessage))
+    if (!PointBoxesAccepted({&txtX1D, &txtY1D, &txtX2D, &txtY2D}, kFillAllFourFieldsMessage,
+                            kInvalidDataMessage))
         return;
     txtDisTwoPointsAns.SetText("Calculating...");
     txtDisTwoPointsAns.SetText(

@@ -13,8 +13,6 @@
 #include "geometry/points/PointsAndLines.h"
 
 namespace {
-constexpr const char* kInvalidInputMessage = "Error, Invalid Input.";
-constexpr const char* kFillAllMessage = "Error, Please fill all data fields.";
 // A vertical line has no slope number.
 constexpr const char* kVerticalSlope = "Vertical";
 
@@ -62,12 +60,10 @@ void frmInclineOfLine::Command1_Click() {
     txtInclineLineAns.SetText("Calculating...");
     const std::array<std::string, 4> texts{txtXIncline1.Text(), txtXIncline2.Text(), txtYIncline1.Text(),
                                            txtYIncline2.Text()};
-    const char* refusal = nullptr;
     if (!std::ranges::all_of(texts, [](const std::string& text) { return IsNumericInput(text) == 1; }))
-        refusal = kInvalidInputMessage;
-    else if (std::ranges::any_of(texts, &std::string::empty))
-        refusal = kFillAllMessage;
-    if (refusal != nullptr) return RefuseAnswer(txtInclineLineAns, refusal);
+        return RefuseAnswer(txtInclineLineAns, kInvalidInputTitledMessage);
+    if (std::ranges::any_of(texts, &std::string::empty))
+        return RefuseAnswer(txtInclineLineAns, kFillAllFieldsMessage);
     const std::optional<LineIncline> line =
         InclineOfLine(ParseLeadingNumber(texts[0]), ParseLeadingNumber(texts[2]),
                       ParseLeadingNumber(texts[1]), ParseLeadingNumber(texts[3]));

@@ -1,5 +1,6 @@
 #include "geometry/points/frmMidTwoPoints.h"
 
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/WindowOps.h"
 #include "forms/Runtime.h"
@@ -8,7 +9,6 @@
 #include "geometry/points/frmMiddleView.h"
 
 namespace {
-constexpr const char* kFillAllMessage = "Error, Please fill all four data fields.";
 constexpr const char* kInvalidDataMessage = "Error, Invalid data in one or more data fields.";
 }  // namespace
 
@@ -29,7 +29,8 @@ frmMidTwoPoints::frmMidTwoPoints() : Form("frmMidTwoPoints") {
 }
 
 void frmMidTwoPoints::Command1_Click() {
-    if (!PointBoxesAccepted({&txtX1M, &txtY1M, &txtX2M, &txtY2M}, kFillAllMessage, kInvalidDataMessage))
+    if (!PointBoxesAccepted({&txtX1M, &txtY1M, &txtX2M, &txtY2M}, kFillAllFourFieldsMessage,
+                            kInvalidDataMessage))
         return;
     txtMidTwoPointsAns.SetText("Calculating...");
     txtMidTwoPointsAns.SetText(

@@ -6,9 +6,7 @@
 #include "geometry/tangency/BlendLines.h"
 #include "geometry/tangency/BlendSolver.h"
 
-namespace {
-constexpr const char kValuesNotPositive[] = "Error, Values must be greater than zero.";
-}  // namespace
+namespace {}  // namespace
 
 frmAra2::frmAra2() : Form("frmAra2") {
     SetCaption("Ang Rad Ang 2");
@@ -57,7 +55,7 @@ void frmAra2::Command1_Click() {
     // The angles are judged as typed and again as read, so a dd.mmss text that reads as 0 is refused.
     const bool allPositive = radius > 0 && angle1.typed > 0 && angle2.typed > 0 && height1 > 0 &&
                              height2 > 0 && angle1.degrees > 0 && angle2.degrees > 0;
-    if (!allPositive) return RefuseAnswer(txtAnsRar2, kValuesNotPositive);
+    if (!allPositive) return RefuseAnswer(txtAnsRar2, kValuesAboveZeroMessage);
     const std::optional<VeeProfile> profile =
         SolveVeeProfile(height1, angle1.degrees, height2, angle2.degrees, radius);
     if (!profile) {

@@ -12,7 +12,6 @@
 #include "common/Settings.h"
 
 const std::string kOblInvalidInput = "Error, Invalid Input";
-const std::string kOblInvalidInputStop = "Error, Invalid Input.";
 const std::string kOblInvalidInputPlain = "Invalid Input";
 const std::string kOblInvalidInputLower = "invalid input";
 const std::string kOblTwoSolutions = "There are two solutions possible, both will be calculated.";
@@ -85,7 +84,7 @@ std::string SolveSidesABAngleC(Parts& t) {
     if (std::string refusal = BelowHalfTurn(t.C); !refusal.empty()) return refusal;
     t.c = std::sqrt(Square(t.a) + Square(t.b) - 2 * t.a * t.b * CosDeg(t.C));
     const double cosA = (Square(t.c) + Square(t.b) - Square(t.a)) / (2 * t.c * t.b);
-    if (!OpenCosine(cosA)) return kOblInvalidInputStop;
+    if (!OpenCosine(cosA)) return kInvalidInputTitledMessage;
     t.A = ArcCosDeg(cosA);
     t.B = 180 - (t.A + t.C);
     return "";
@@ -107,7 +106,7 @@ std::string SolveSidesBCAngleA(Parts& t) {
     if (std::string refusal = BelowHalfTurn(t.A); !refusal.empty()) return refusal;
     t.a = std::sqrt(Square(t.b) + Square(t.c) - 2 * t.b * t.c * CosDeg(t.A));
     double cosB = (Square(t.a) + Square(t.c) - Square(t.b)) / (2 * t.a * t.c);
-    if (!ClampedToRatioRange(cosB)) return kOblInvalidInputStop;
+    if (!ClampedToRatioRange(cosB)) return kInvalidInputTitledMessage;
     t.B = ArcCosDeg(cosB);
     t.C = 180 - (t.A + t.B);
     return "";
