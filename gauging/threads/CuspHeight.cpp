@@ -11,7 +11,7 @@
 namespace {
 
 ShopAnswer Answer(const std::string& label, double value) {
-    if (!AllFinite({value})) return ShopAnswer::Refuse(kNoSolutionMessage);
+    if (!AllFinite({value})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     return {label + RoundedText(value, gDecPlace), ""};
 }
 
@@ -20,17 +20,17 @@ ShopAnswer Answer(const std::string& label, double value) {
 ShopAnswer CuspHeightFrom(double stepOver, double radius) {
     const double step = NearlyEqual(stepOver, 2 * radius) ? 2 * radius : stepOver;
     const double underRoot = 4 * Square(radius) - Square(step);
-    if (underRoot < 0) return ShopAnswer::Refuse(kNoSolutionMessage);
+    if (underRoot < 0) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     return Answer("Cusp Height= ", radius - std::sqrt(underRoot) / 2);
 }
 
 // A ridge higher than the tool's radius cannot be left by a ball; nor can a negative one. A height
 // equal to the radius up to rounding is the radius: the step over is then the ball's diameter.
 ShopAnswer StepOverFrom(double cuspHeight, double radius) {
-    if (!AtMost(cuspHeight, radius)) return ShopAnswer::Refuse(kNoSolutionMessage);
+    if (!AtMost(cuspHeight, radius)) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     const double height = NearlyEqual(cuspHeight, radius) ? radius : cuspHeight;
     const double underRoot = height * (2 * radius - height);
-    if (underRoot < 0) return ShopAnswer::Refuse(kNoSolutionMessage);
+    if (underRoot < 0) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     return Answer("Step Over= ", 2 * std::sqrt(underRoot));
 }
 

@@ -15,10 +15,10 @@ ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& 
     const double f = ParseLeadingNumber(flat);
     if (d < f) return ShopAnswer::Refuse(kFlatTooLarge);
     if (d == 0 || a == 0) return ShopAnswer::Refuse(kDrillAngleAboveZero);
-    if (HalfAngleTangentIsZero(a)) return ShopAnswer::Refuse(kNoSolutionMessage);
+    if (HalfAngleTangentIsZero(a)) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     // A flat-bottomed drill has no point, whatever its size: the pole's rounding remnant would not give 0.
     if (HalfAngleTangentAtPole(a)) return {"Compensation= " + RoundedText(0, gDecPlace), ""};
     const double compensation = (d / 2) / TanDeg(a / 2) - (f / 2) / TanDeg(a / 2);
-    if (!AllFinite({compensation})) return ShopAnswer::Refuse(kNoSolutionMessage);
+    if (!AllFinite({compensation})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     return {"Compensation= " + RoundedText(compensation, gDecPlace), ""};
 }

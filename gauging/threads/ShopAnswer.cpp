@@ -2,8 +2,7 @@
 
 #include "common/Messages.h"
 
-void ShowShopMessage(forms::TextBox& answerBox, const std::string& message) {
-    if (message == kNoSolutionMessage || message == kChooseEntryMessage)
-        return RefuseAnswer(answerBox, message);
-    ShowProgramMessage(message);
+void ShowRefusal(forms::TextBox& answerBox, const ShopAnswer& answer) {
+    if (answer.emptiesAnswerBox) return RefuseAnswer(answerBox, answer.refusal);
+    ShowProgramMessage(answer.refusal);
 }

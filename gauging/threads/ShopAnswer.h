@@ -8,12 +8,15 @@
 
 struct ShopAnswer {
     std::string text;
-    std::string refusal;  // empty when text holds the answer
+    std::string refusal;            // empty when text holds the answer
+    bool emptiesAnswerBox = false;  // the entries have no answer at all: no earlier one may stay beside them
     bool Refused() const { return !refusal.empty(); }
-    static ShopAnswer Refuse(const std::string& message) { return {"", message}; }
+    // A window's own check refuses the entries; the answer box keeps what it held.
+    static ShopAnswer Refuse(const std::string& message) { return {"", message, false}; }
+    // The entries have no answer (no solution, no list entry chosen); the answer box is emptied.
+    static ShopAnswer NoAnswer(const std::string& message) { return {"", message, true}; }
 };
 
-// Shows a message of a thread or hole window. The shared refusals (no solution, no list entry chosen)
-// say the entries have no answer, so the answer box is emptied with them; after the window's own
-// checks it keeps what it held.
-void ShowShopMessage(forms::TextBox& answerBox, const std::string& message);
+// Shows the refusal of a thread or hole window, emptying its answer box first when the entries have no
+// answer at all.
+void ShowRefusal(forms::TextBox& answerBox, const ShopAnswer& answer);

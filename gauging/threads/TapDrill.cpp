@@ -33,12 +33,12 @@ ShopAnswer TapDrillAnswer(const TapEntries& entries) {
     const double percent = ParseLeadingNumber(entries.percent);
     if (percent == 0) return ShopAnswer::Refuse(kTapPercentAboveZero);
     if (entries.tapType < kCuttingTap || entries.tapType > kFormingTap)
-        return ShopAnswer::Refuse(kChooseEntryMessage);
+        return ShopAnswer::NoAnswer(kChooseEntryMessage);
 
     const double drill = DrillDiameter(entries, pitch, percent);
     const double inches = entries.metric ? drill * kMmToInch : drill;
     const double millimetres = entries.metric ? drill : drill * kInchToMm;
-    if (!AllFinite({inches, millimetres})) return ShopAnswer::Refuse(kNoSolutionMessage);
+    if (!AllFinite({inches, millimetres})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     return {"Minor Dia.= " + RoundedText(inches, gDecPlace) + kNewLine + "[" +
                 RoundedText(millimetres, gDecPlace) + " mm]",
             ""};

@@ -80,9 +80,9 @@ constexpr std::array<std::array<Formula, 3>, 7> kFormulas = {{
 
 const std::array<const char*, 3> kResultLabels = {"Over Wire= ", "Pitch Dia.= ", "Basic Meas O/W= "};
 
-ThreeWireSetup SetupRefusal(const std::string& message) {
+ThreeWireSetup SetupRefusal(const ShopAnswer& refusal) {
     ThreeWireSetup setup;
-    setup.refusal = message;
+    setup.refusal = refusal;
     return setup;
 }
 
@@ -190,11 +190,11 @@ std::string BasicOverWiresBA(double majorDia, double wire, double pitchMm) {
 
 ThreeWireSetup SetUpThreeWire(const ThreeWireEntries& entries) {
     if (!IsThreadForm(entries.threadForm) || !IsWireFindMode(entries.findMode))
-        return SetupRefusal(kChooseEntryMessage);
+        return SetupRefusal(ShopAnswer::NoAnswer(kChooseEntryMessage));
     const double first = ParseLeadingNumber(entries.first);
     double wire = ParseLeadingNumber(entries.wire);
     double third = ParseLeadingNumber(entries.third);
-    if (first == 0 || wire == 0 || third == 0) return SetupRefusal(kThreeWireFillAll);
+    if (first == 0 || wire == 0 || third == 0) return SetupRefusal(ShopAnswer::Refuse(kThreeWireFillAll));
     if (entries.metric) {
         wire *= kMmToInch;
         third *= kMmToInch;
@@ -209,7 +209,7 @@ ThreeWireSetup SetUpThreeWire(const ThreeWireEntries& entries) {
     setup.wire = form.metric ? wire * kInchToMm : wire;
     setup.third = form.metric ? third * kInchToMm : third;
     if (!AllFinite({tpi, setup.pitchArgument, setup.wire, setup.third}))
-        return SetupRefusal(kNoSolutionMessage);
+        return SetupRefusal(ShopAnswer::NoAnswer(kNoSolutionMessage));
 
     // A wire exactly at a limit fits, also when the limit comes out a hair off (.028 at 20 TPI).
     const double smallest = PitchTerm(form.metric, form.smallestWire, setup.pitchArgument);
@@ -225,34 +225,36 @@ ShopAnswer MeasureThreeWire(const ThreeWireSetup& setup) {
     const bool metric = kThreadForms[setup.threadForm].metric;
     const std::string inchValue = metric ? RoundedText(rounded * kMmToInch, 4) : result;
     const std::string mmValue = metric ? result : RoundedText(rounded * kInchToMm, 4);
-    if (inchValue.empty() || mmValue.empty()) return ShopAnswer::Refuse(kNoSolutionMessage);
+    if (inchValue.empty() || mmValue.empty()) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     return {kResultLabels[setup.findMode] + inchValue + kNewLine + " [" + mmValue + " mm]", ""};
 }
 
-std::string BestWireMessage(const ThreeWireEntries& entries) {
+ShopAnswer BestWireMessage(const ThreeWireEntries& entries) {
     const double first = ParseLeadingNumber(entries.first);
-    if (first == 0) return kPitchAboveZero;
-    if (!IsThreadForm(entries.threadForm)) return kChooseEntryMessage;
+    if (first == 0) return ShopAnswer::Refuse(kPitchAboveZero);
+    if (!IsThreadForm(entries.threadForm)) return ShopAnswer::NoAnswer(kChooseEntryMessage);
     const double tpi = ThreadsPerInch(entries, first);
     const ThreadFormData& form = kThreadForms[entries.threadForm];
     const double best = InchSize(form, form.bestWire, tpi);
     const double largest = InchSize(form, form.largestWire, tpi);
     const double smallest = InchSize(form, form.smallestWire, tpi);
     if (!AllFinite({tpi, best * kInchToMm, largest * kInchToMm, smallest * kInchToMm}))
-        return kNoSolutionMessage;
-    return InchAndMmLine("Best wire size is ", best) + kNewLine +
-           InchAndMmLine("Largest wire size is ", largest) + kNewLine +
-           InchAndMmLine("Smallest wire size is ", smallest);
+        return ShopAnswer::NoAnswer(kNoSolutionMessage);
+    return {InchAndMmLine("Best wire size is ", best) + kNewLine +
+                InchAndMmLine("Largest wire size is ", largest) + kNewLine +
+                InchAndMmLine("Smallest wire size is ", smallest),
+            ""};
 }
 
-std::string ThreadDepthMessage(const ThreeWireEntries& entries) {
+ShopAnswer ThreadDepthMessage(const ThreeWireEntries& entries) {
     const double first = ParseLeadingNumber(entries.first);
-    if (first == 0) return kTpiOrPitchAboveZero;
-    if (!IsThreadForm(entries.threadForm)) return kChooseEntryMessage;
+    if (first == 0) return ShopAnswer::Refuse(kTpiOrPitchAboveZero);
+    if (!IsThreadForm(entries.threadForm)) return ShopAnswer::NoAnswer(kChooseEntryMessage);
     const ThreadFormData& form = kThreadForms[entries.threadForm];
     const double tpi = ThreadsPerInch(entries, first);
     const double depth = InchSize(form, form.singleDepth, tpi);
-    if (!AllFinite({tpi, depth * kInchToMm})) return kNoSolutionMessage;
-    return "Single depth of thread= " + RoundedText(depth, 5) + kNewLine + " [" +
-           RoundedText(depth * kInchToMm, 5) + " mm]";
+    if (!AllFinite({tpi, depth * kInchToMm})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
+    return {"Single depth of thread= " + RoundedText(depth, 5) + kNewLine + " [" +
+                RoundedText(depth * kInchToMm, 5) + " mm]",
+            ""};
 }

@@ -55,14 +55,14 @@ struct ThreeWireEntries {
 
 // The entries read and put into the units the thread form's formulas take.
 struct ThreeWireSetup {
-    std::string refusal;  // the message when nothing can be computed; else empty
+    ShopAnswer refusal;  // refused when nothing can be computed
     bool wireOutsideLimits = false;
     int threadForm = -1;
     int findMode = -1;
     double pitchArgument = 0;  // n for the inch forms, P in millimetres for the others
     double wire = 0;           // in inches, or millimetres for the millimetre forms
     double third = 0;          // likewise
-    bool Refused() const { return !refusal.empty(); }
+    bool Refused() const { return refusal.Refused(); }
 };
 
 // Reads and checks the entries for Calculate; the wire's limits are only reported, the user decides.
@@ -71,9 +71,10 @@ ThreeWireSetup SetUpThreeWire(const ThreeWireEntries& entries);
 // The answer box's text (an inch line and a millimetre line), or the message that refuses it.
 ShopAnswer MeasureThreeWire(const ThreeWireSetup& setup);
 
-// The message of "Best Wire" and of "Thd Depth"; both read only the first entry, switches and form.
-std::string BestWireMessage(const ThreeWireEntries& entries);
-std::string ThreadDepthMessage(const ThreeWireEntries& entries);
+// The message of "Best Wire" and of "Thd Depth" as the answer's text, or the message that refuses it;
+// both read only the first entry, switches and form.
+ShopAnswer BestWireMessage(const ThreeWireEntries& entries);
+ShopAnswer ThreadDepthMessage(const ThreeWireEntries& entries);
 
 inline const std::string kThreeWireFillAll =
     "Error, Please fill all three data fields with values greater than zero.";

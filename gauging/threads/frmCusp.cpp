@@ -42,7 +42,7 @@ void frmCusp::optStep_Click() {
 void frmCusp::Command1_Click() {
     const CuspFind find = optCusp.Value() ? kFindCuspHeight : kFindStepOver;
     const ShopAnswer answer = SolveCusp(find, txtStepOrCusp.Text(), txtRadCusp.Text());
-    if (answer.Refused()) return ShowShopMessage(txtCuspAns, answer.refusal);
+    if (answer.Refused()) return ShowRefusal(txtCuspAns, answer);
     txtCuspAns.SetText(answer.text);
 }
 

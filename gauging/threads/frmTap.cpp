@@ -74,7 +74,7 @@ void frmTap::Command1_Click() {
     entries.tapNumber = chkTapNo.Value() == 1;
     entries.tapType = popTypeTap.ListIndex();
     const ShopAnswer answer = TapDrillAnswer(entries);
-    if (answer.Refused()) return ShowShopMessage(txtTapAns, answer.refusal);
+    if (answer.Refused()) return ShowRefusal(txtTapAns, answer);
     txtTapAns.SetText(answer.text);
 }
 

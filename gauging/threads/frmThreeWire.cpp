@@ -17,6 +17,13 @@ constexpr int kYes = 6;
 // The caption of the third entry for each find mode.
 const std::array<const char*, 3> kThirdEntryCaptions = {"Pitch Dia.", "Meas. Over Wires", "Major Dia."};
 
+// Best Wire and Thd Depth answer in a message box; the answer box keeps the measurement unless the
+// entries have no answer at all.
+void ShowInMessageBox(forms::TextBox& answerBox, const ShopAnswer& answer) {
+    if (answer.Refused()) return ShowRefusal(answerBox, answer);
+    ShowProgramMessage(answer.text);
+}
+
 }  // namespace
 
 frmThreeWire::frmThreeWire() : Form("frmThreeWire") {
@@ -76,12 +83,12 @@ void frmThreeWire::chkPitch_Click() {
 
 void frmThreeWire::Command1_Click() {
     const ThreeWireSetup setup = SetUpThreeWire(Entries());
-    if (setup.Refused()) return ShowShopMessage(txtTWans, setup.refusal);
+    if (setup.Refused()) return ShowRefusal(txtTWans, setup.refusal);
     txtTWans.SetText(kCalculating);
     if (setup.wireOutsideLimits && ShowMessageBox(kInvalidWire, kYesNoFlags, kInvalidWireTitle) != kYes)
         return txtTWans.SetText("");
     const ShopAnswer answer = MeasureThreeWire(setup);
-    if (answer.Refused()) return ShowShopMessage(txtTWans, answer.refusal);
+    if (answer.Refused()) return ShowRefusal(txtTWans, answer);
     txtTWans.SetText(answer.text);
 }
 
@@ -90,11 +97,11 @@ void frmThreeWire::Command2_Click() {
 }
 
 void frmThreeWire::Command3_Click() {
-    ShowShopMessage(txtTWans, BestWireMessage(Entries()));
+    ShowInMessageBox(txtTWans, BestWireMessage(Entries()));
 }
 
 void frmThreeWire::Command4_Click() {
-    ShowShopMessage(txtTWans, ThreadDepthMessage(Entries()));
+    ShowInMessageBox(txtTWans, ThreadDepthMessage(Entries()));
 }
 
 void frmThreeWire::ShowThirdEntryCaption() {
