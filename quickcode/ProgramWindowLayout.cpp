@@ -6,8 +6,9 @@ void PlaceCaption(forms::Label& caption, const std::string& text, int column, in
     caption.Move(column, top + 30, kBoxOffset - 120, 255);
 }
 
-void PlaceCaptionedBox(forms::Label& caption, forms::TextBox& box, const std::string& text, int column,
-                       int top) {
-    PlaceCaption(caption, text, column, top);
-    box.Move(column + kBoxOffset, top, 1260, 285);
+void PlaceCaptionedBoxes(std::initializer_list<ColumnRow> rows) {
+    for (const ColumnRow& row : rows) {
+        PlaceCaption(row.caption, row.text, row.column, RowTop(row.row));
+        row.box.Move(row.column + kBoxOffset, RowTop(row.row), 1260, 285);
+    }
 }

@@ -2,6 +2,7 @@
 // The CNC program windows share one layout: two columns of captioned boxes above the answer box, each
 // caption right-aligned before its box. Positions in twips.
 
+#include <initializer_list>
 #include <string>
 
 #include "forms/Control.h"
@@ -18,6 +19,13 @@ constexpr int RowTop(int row) {
 
 // A right-aligned caption in its column beside the box or list at that top.
 void PlaceCaption(forms::Label& caption, const std::string& text, int column, int top);
-// The caption and its box in one column.
-void PlaceCaptionedBox(forms::Label& caption, forms::TextBox& box, const std::string& text, int column,
-                       int top);
+
+// One captioned box: kLeftColumn or kRightColumn, and its row from the top.
+struct ColumnRow {
+    forms::Label& caption;
+    forms::TextBox& box;
+    const char* text;
+    int column, row;
+};
+// Each caption and its box in their column and row.
+void PlaceCaptionedBoxes(std::initializer_list<ColumnRow> rows);

@@ -40,12 +40,6 @@ std::string Fmt(double value) {
     return ProgramNumber(value, kPattern);
 }
 
-// A written size as the word that moves against it. A size written as zero stays "0.0": the quarter
-// pitch of a pitch below 0.00002 is one.
-std::string Minus(const std::string& size) {
-    return Value(size) == 0 ? size : "-" + size;
-}
-
 double Rd6(double value) {
     return RoundHalfEven(value, 6);
 }
@@ -76,14 +70,16 @@ std::string ExternalProgram(const ThreadMillBoxes& boxes, const Sizes& s, const 
                             const std::string& startZ, std::int16_t turns) {
     const std::string x = Fmt(Value(boxes.xPos)), y = Fmt(Value(boxes.yPos)), z = Fmt(Value(boxes.zStart));
     const std::string f = Fmt(Value(boxes.feed)), p = Fmt(s.pitch);
+    // The arcs step down by the quarter pitch as written ("0.0", never "-0.0", below a pitch of 0.00002).
+    const std::string qDown = Fmt(-Value(q));
     const std::string r = Fmt(Rd6(s.tool / 2));
     const std::string helixRadius = Fmt(Rd6((s.tool + s.major) / 2));
     const std::string offAxis = Fmt(Rd6(s.major / 2 + s.tool));
     return Program(
         {"G00 G90 X" + x + " Y" + y, "Z" + z, "G00 G91 X" + offAxis, "G01 G90 Z" + startZ + " F" + f,
-         "G01 G91 G41 Y" + r, "G03 X-" + r + " Y-" + r + " Z" + Minus(q) + " I0.0 J-" + r},
+         "G01 G91 G41 Y" + r, "G03 X-" + r + " Y-" + r + " Z" + qDown + " I0.0 J-" + r},
         "G02 Z-" + p + " I-" + helixRadius, turns,
-        {"G03 X" + r + " Y-" + r + " Z" + Minus(q) + " I" + r + " J0.0", "G01 G40 Y" + r, "G00 G90 Z" + z,
+        {"G03 X" + r + " Y-" + r + " Z" + qDown + " I" + r + " J0.0", "G01 G40 Y" + r, "G00 G90 Z" + z,
          "X" + x + " Y" + y});
 }
 

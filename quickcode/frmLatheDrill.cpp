@@ -63,22 +63,15 @@ frmLatheDrill::frmLatheDrill() : Form("frmLatheDrill") {
     SetCaption("Lathe Drilling");
     SetClientSize(5160, 6300);
 
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const char* text;
-        int column, row;
-    } rows[] = {{Label2(0), fldx_start, "X Start", kLeftColumn, 0},
-                {Label2(1), fldz_start, "Z Start", kLeftColumn, 1},
-                {Label2(2), fldz_depth, "Z Depth", kLeftColumn, 2},
-                {Label1(3), fld_chipclearance, "Chip Clear", kLeftColumn, 3},
-                {Label1(0), fldq_peck, "Q Peck", kRightColumn, 0},
-                {Label1(1), fldr_plane, "R Plane", kRightColumn, 1},
-                {Label1(2), fld_feedrate, "Feedrate", kRightColumn, 2},
-                {Label1189, fldPer_peck, "% Peck", kLeftColumn, 4},
-                {Label1186, fldMinPeck, "Min. Peck", kRightColumn, 4}};
-    for (const auto& row : rows)
-        PlaceCaptionedBox(row.caption, row.box, row.text, row.column, RowTop(row.row));
+    PlaceCaptionedBoxes({{Label2(0), fldx_start, "X Start", kLeftColumn, 0},
+                         {Label2(1), fldz_start, "Z Start", kLeftColumn, 1},
+                         {Label2(2), fldz_depth, "Z Depth", kLeftColumn, 2},
+                         {Label1(3), fld_chipclearance, "Chip Clear", kLeftColumn, 3},
+                         {Label1(0), fldq_peck, "Q Peck", kRightColumn, 0},
+                         {Label1(1), fldr_plane, "R Plane", kRightColumn, 1},
+                         {Label1(2), fld_feedrate, "Feedrate", kRightColumn, 2},
+                         {Label1189, fldPer_peck, "% Peck", kLeftColumn, 4},
+                         {Label1186, fldMinPeck, "Min. Peck", kRightColumn, 4}});
     popDrillType.AddItem("Chip Break");
     popDrillType.AddItem("Deep Hole");
     popDrillType.AddItem("% Peck D.H.");

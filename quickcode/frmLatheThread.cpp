@@ -37,20 +37,13 @@ frmLatheThread::frmLatheThread() : Form("frmLatheThread") {
     SetCaption("Lathe Threading / G92");
     SetClientSize(5160, 6720);
 
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const char* text;
-        int column, row;
-    } rows[] = {{Label1(0), fldLT_Major, "Major", kLeftColumn, 0},
-                {Label1(1), fldLT_xstart, "X Start", kLeftColumn, 1},
-                {Label1(2), fldLT_zstart, "Z Start", kLeftColumn, 2},
-                {Label2(1), fldLT_tpu, "TPU", kRightColumn, 0},
-                {Label2(0), fldLT_zdist, "Z End", kRightColumn, 1},
-                {Label1228, fld_passes, "Passes", kRightColumn, 3},
-                {Label1221, Field1222, "SDT", kRightColumn, 4}};
-    for (const auto& row : rows)
-        PlaceCaptionedBox(row.caption, row.box, row.text, row.column, RowTop(row.row));
+    PlaceCaptionedBoxes({{Label1(0), fldLT_Major, "Major", kLeftColumn, 0},
+                         {Label1(1), fldLT_xstart, "X Start", kLeftColumn, 1},
+                         {Label1(2), fldLT_zstart, "Z Start", kLeftColumn, 2},
+                         {Label2(1), fldLT_tpu, "TPU", kRightColumn, 0},
+                         {Label2(0), fldLT_zdist, "Z End", kRightColumn, 1},
+                         {Label1228, fld_passes, "Passes", kRightColumn, 3},
+                         {Label1221, Field1222, "SDT", kRightColumn, 4}});
     const struct {
         forms::ComboBox& list;
         const char* first;

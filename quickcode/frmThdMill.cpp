@@ -30,17 +30,14 @@ frmThdMill::frmThdMill() : Form("frmThdMill") {
     SetCaption("Thread Milling");
     SetClientSize(5160, 6180);
 
-    const struct {
-        forms::Label& caption;
-        forms::TextBox& box;
-        const char* text;
-    } rows[] = {{Label1, fld_TM_Xpos, "X Pos"},       {Label2, fld_TM_Ypos, "Y Pos"},
-                {Label3, fld_TM_Depth, "Depth"},      {Label4, fld_TM_ZStart, "Z Start"},
-                {Label5, fld_TM_Major, "Major Dia."}, {Label6, fld_TM_ToolDia, "Tool Dia."},
-                {Label7, fld_TM_Pitch, "Pitch"},      {Label8, fld_TM_Feed, "Feed"}};
-    for (int i = 0; i < 8; ++i)
-        PlaceCaptionedBox(rows[i].caption, rows[i].box, rows[i].text, i < 4 ? kLeftColumn : kRightColumn,
-                          RowTop(i % 4));
+    PlaceCaptionedBoxes({{Label1, fld_TM_Xpos, "X Pos", kLeftColumn, 0},
+                         {Label2, fld_TM_Ypos, "Y Pos", kLeftColumn, 1},
+                         {Label3, fld_TM_Depth, "Depth", kLeftColumn, 2},
+                         {Label4, fld_TM_ZStart, "Z Start", kLeftColumn, 3},
+                         {Label5, fld_TM_Major, "Major Dia.", kRightColumn, 0},
+                         {Label6, fld_TM_ToolDia, "Tool Dia.", kRightColumn, 1},
+                         {Label7, fld_TM_Pitch, "Pitch", kRightColumn, 2},
+                         {Label8, fld_TM_Feed, "Feed", kRightColumn, 3}});
 
     PlaceCaption(Label9, "Tool", kLeftColumn, RowTop(4));
     popTM_Tool.AddItem("Hob-Mill");

@@ -171,7 +171,7 @@ TEST_F(frmThdMillTest, WritesAWordThatRoundsToZeroAsZero) {
 
 struct RefusalCase {
     const char* why;
-    const char* box;  // the box typed over, by the name of its input
+    forms::TextBox frmThdMill::*box;  // the box typed over
     const char* text;
     int tool;
     int thread;
@@ -179,31 +179,34 @@ struct RefusalCase {
 };
 
 const RefusalCase kRefusals[] = {
-    {"X Pos with a letter", "x", "1.5a", kHobMill, kExternalThread, "Invalid data in X Pos field"},
-    {"Z Start with a blank", "z", "0 .1", kHobMill, kExternalThread, "Invalid data in Z Start field"},
-    {"no pitch: checked before the depth", "pitch", "0", kHobMill, kExternalThread,
+    {"X Pos with a letter", &frmThdMill::fld_TM_Xpos, "1.5a", kHobMill, kExternalThread,
+     "Invalid data in X Pos field"},
+    {"Z Start with a blank", &frmThdMill::fld_TM_ZStart, "0 .1", kHobMill, kExternalThread,
+     "Invalid data in Z Start field"},
+    {"no pitch: checked before the depth", &frmThdMill::fld_TM_Pitch, "0", kHobMill, kExternalThread,
      "Error, pitch cannot have a zero value."},
-    {"a pitch written as Z-0.0 on every turn", "pitch", ".000004", kHobMill, kExternalThread,
-     "Error, pitch cannot have a zero value."},
-    {"a depth that reads as no number", "depth", "abc", kHobMill, kExternalThread,
+    {"a pitch written as Z-0.0 on every turn", &frmThdMill::fld_TM_Pitch, ".000004", kHobMill,
+     kExternalThread, "Error, pitch cannot have a zero value."},
+    {"a depth that reads as no number", &frmThdMill::fld_TM_Depth, "abc", kHobMill, kExternalThread,
      "Error, depth cannot have a zero value."},
-    {"a tool too small for its lead-in arcs to cut", "tool", ".00019", kHobMill, kExternalThread,
-     "Error, Tool Diameter cannot have a zero value."},
-    {"no major", "major", "", kHobMill, kExternalThread, "Error, Major cannot have a zero value."},
-    {"a feed written as F0.0", "feed", ".000004", kHobMill, kExternalThread,
+    {"a tool too small for its lead-in arcs to cut", &frmThdMill::fld_TM_ToolDia, ".00019", kHobMill,
+     kExternalThread, "Error, Tool Diameter cannot have a zero value."},
+    {"no major", &frmThdMill::fld_TM_Major, "", kHobMill, kExternalThread,
+     "Error, Major cannot have a zero value."},
+    {"a feed written as F0.0", &frmThdMill::fld_TM_Feed, ".000004", kHobMill, kExternalThread,
      "Error, Feedrate should not have a zero value."},
-    {"an internal tool over 90 % of the major", "tool", "0.91", kHobMill, kInternalThread,
-     "Error, Tool Diameter greater than 90% of Major."},
-    {"an internal tool of exactly 90 %: its lead-in arc has no radius", "tool", "0.9", kHobMill,
+    {"an internal tool over 90 % of the major", &frmThdMill::fld_TM_ToolDia, "0.91", kHobMill,
      kInternalThread, "Error, Tool Diameter greater than 90% of Major."},
-    {"within a hair of 90 %", "tool", "0.89999", kSinglePoint, kInternalThread,
+    {"an internal tool of exactly 90 %: its lead-in arc has no radius", &frmThdMill::fld_TM_ToolDia, "0.9",
+     kHobMill, kInternalThread, "Error, Tool Diameter greater than 90% of Major."},
+    {"within a hair of 90 %", &frmThdMill::fld_TM_ToolDia, "0.89999", kSinglePoint, kInternalThread,
      "Error, Tool Diameter greater than 90% of Major."},
-    {"281 pitches of depth need more blocks than the table holds", "depth", "14.05", kSinglePoint,
-     kExternalThread, "Error, Too many thread turns for one program."},
-    {"a pitch whose quarter overflows", "pitch", "1E308", kHobMill, kExternalThread,
+    {"281 pitches of depth need more blocks than the table holds", &frmThdMill::fld_TM_Depth, "14.05",
+     kSinglePoint, kExternalThread, "Error, Too many thread turns for one program."},
+    {"a pitch whose quarter overflows", &frmThdMill::fld_TM_Pitch, "1E308", kHobMill, kExternalThread,
      "Error, No solution for the values entered."},
-    {"a major of 1e303 would write a 303-digit X word", "major", "1e303", kHobMill, kExternalThread,
-     "Error, No solution for the values entered."},
+    {"a major of 1e303 would write a 303-digit X word", &frmThdMill::fld_TM_Major, "1e303", kHobMill,
+     kExternalThread, "Error, No solution for the values entered."},
 };
 
 TEST_F(frmThdMillTest, RefusesWithOneMessageAndAnEmptyAnswer) {
@@ -211,15 +214,7 @@ TEST_F(frmThdMillTest, RefusesWithOneMessageAndAnEmptyAnswer) {
         SCOPED_TRACE(c.why);
         boxes.ClearShown();
         auto& f = Fill({"1", "1", "0.5", "0.05"}, c.tool, c.thread);
-        const std::string box = c.box;
-        forms::TextBox& typed = box == "x"       ? f.fld_TM_Xpos
-                                : box == "z"     ? f.fld_TM_ZStart
-                                : box == "pitch" ? f.fld_TM_Pitch
-                                : box == "depth" ? f.fld_TM_Depth
-                                : box == "tool"  ? f.fld_TM_ToolDia
-                                : box == "major" ? f.fld_TM_Major
-                                                 : f.fld_TM_Feed;
-        typed.UserType(c.text);
+        (f.*c.box).UserType(c.text);
         boxes.OnShown([&](const forms::ShownBox&) { EXPECT_EQ(f.fld_TM_Answer.Text(), ""); });
         EXPECT_EQ(Calculate(f), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
