@@ -16,18 +16,13 @@ void WriteHoleList(forms::Form& window, forms::TextBox& answer, bool& listing, c
     answer.SetText(*list);
 }
 
-void LayOutHoleListWindow(forms::Form& window, std::initializer_list<InputRow> rows,
+void LayOutHoleListWindow(forms::Form& window, std::initializer_list<forms::CaptionedRow> rows,
                           std::initializer_list<forms::CheckBox*> checks, forms::CommandButton& calculate,
                           forms::CommandButton& clearAll, forms::CommandButton& help,
                           forms::TextBox& answer) {
-    int top = 300;
-    for (const InputRow& row : rows) {
-        row.caption.SetCaption(row.text);
-        row.caption.SetAlignment(forms::Alignment::Right);
-        row.caption.Move(240, top + 30, 1560, 255);
-        row.box.Move(1920, top, 2400, 285);
-        top += 420;
-    }
+    constexpr int kFirstRowTop = 300, kRowStep = 420;
+    forms::PlaceCaptionedRows(rows, kFirstRowTop, 1560, 2400);
+    int top = kFirstRowTop + kRowStep * static_cast<int>(rows.size());
     for (forms::CheckBox* check : checks) {
         check->Move(1560, top, 2760, 285);
         top += 360;

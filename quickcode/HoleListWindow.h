@@ -20,14 +20,8 @@ inline const std::string kHolePatternLimit = "Error, The hole pattern must hold 
 void WriteHoleList(forms::Form& window, forms::TextBox& answer, bool& listing, const std::string& waiting,
                    const std::function<std::optional<std::string>()>& buildList);
 
-struct InputRow {
-    forms::Label& caption;
-    forms::TextBox& box;
-    const char* text;
-};
-
 // Labelled input boxes from the top, the check boxes below them, the Calculate, Clear All and Help
 // buttons in a row, and the answer box with its scroll bar at the bottom; sets the window's size.
-void LayOutHoleListWindow(forms::Form& window, std::initializer_list<InputRow> rows,
+void LayOutHoleListWindow(forms::Form& window, std::initializer_list<forms::CaptionedRow> rows,
                           std::initializer_list<forms::CheckBox*> checks, forms::CommandButton& calculate,
                           forms::CommandButton& clearAll, forms::CommandButton& help, forms::TextBox& answer);
