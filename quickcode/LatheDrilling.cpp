@@ -13,10 +13,6 @@ constexpr int kFirstBlock = 10;
 constexpr int kBlockStep = 5;
 constexpr int kHighestBlock = 32767;
 
-std::string Fmt(double value) {
-    return ProgramNumber(value, kLatheDigits);
-}
-
 // Receives the program's lines, one call before each peck, and the faults found on the way. Every call
 // returns false to stop the program.
 class LineSink {
@@ -67,15 +63,16 @@ class WritingSink : public LineSink {
 
 // Rapid to the hole's X above the work, then down to the chip clearance above the face.
 bool Opening(const LatheDrillInput& in, LineSink& sink) {
-    return sink.Line("G00 X" + Fmt(ParseLeadingNumber(in.xStart)) + " Z" + Fmt(in.zStart + in.rPlane)) &&
-           sink.Line("Z" + Fmt(in.zStart + in.chipClear));
+    return sink.Line("G00 X" + LatheNumber(ParseLeadingNumber(in.xStart)) + " Z" +
+                     LatheNumber(in.zStart + in.rPlane)) &&
+           sink.Line("Z" + LatheNumber(in.zStart + in.chipClear));
 }
 
 // The line that stops a rapid the chip clearance above the bottom just drilled. Written onto that bottom
 // it clears no chips: a fault.
 bool ClearanceLine(const std::string& word, double bottom, double clearance, LineSink& sink) {
-    const std::string above = Fmt(bottom + clearance);
-    if (above == Fmt(bottom)) return sink.Fault(LatheDrillFault::kClearanceOnBottom);
+    const std::string above = LatheNumber(bottom + clearance);
+    if (above == LatheNumber(bottom)) return sink.Fault(LatheDrillFault::kClearanceOnBottom);
     return sink.Line(word + above);
 }
 
@@ -83,9 +80,9 @@ bool ClearanceLine(const std::string& word, double bottom, double clearance, Lin
 // a deep hole goes out to the R plane and comes back down to the clearance above the bottom. The last
 // feed stops at the depth as typed.
 bool EqualPecks(const LatheDrillInput& in, double q, DrillType type, LineSink& sink) {
-    const std::string f = Fmt(ParseLeadingNumber(in.feedrate));
-    const std::string rPlane = Fmt(in.zStart + in.rPlane);
-    const std::string bottom = Fmt(in.zStart - in.zDepth);
+    const std::string f = LatheNumber(ParseLeadingNumber(in.feedrate));
+    const std::string rPlane = LatheNumber(in.zStart + in.rPlane);
+    const std::string bottom = LatheNumber(in.zStart - in.zDepth);
     const double n = std::floor(in.zDepth / q);
     // Full pecks that reach the depth within the tolerance leave nothing below them (not 1.1E-16).
     const bool rest = !NearlyEqual(n * q, in.zDepth);
@@ -95,7 +92,7 @@ bool EqualPecks(const LatheDrillInput& in, double q, DrillType type, LineSink& s
         return sink.Line("G00 Z" + rPlane) && ClearanceLine("Z", z, in.chipClear, sink);
     };
     for (double i = 1; i <= n; ++i) {
-        const std::string depth = i == n && !rest ? bottom : Fmt(z);
+        const std::string depth = i == n && !rest ? bottom : LatheNumber(z);
         if (!sink.Peck() || !sink.Line("G01 Z" + depth + " F" + f)) return false;
         if (i < n) {
             if (!backOff()) return false;
@@ -103,22 +100,23 @@ bool EqualPecks(const LatheDrillInput& in, double q, DrillType type, LineSink& s
         }
     }
     // A rest that ends where the last full peck ends, as written, is no peck.
-    if (rest && Fmt(z) != bottom && !(backOff() && sink.Line("G01 Z" + bottom + " F" + f))) return false;
+    if (rest && LatheNumber(z) != bottom && !(backOff() && sink.Line("G01 Z" + bottom + " F" + f)))
+        return false;
     return sink.Line("G00 Z" + rPlane);
 }
 
 // Each peck a percentage of the one before, never below the minimum; the last one stops at the depth.
 bool ShrinkingPecks(const LatheDrillInput& in, double q, LineSink& sink) {
-    const std::string f = Fmt(ParseLeadingNumber(in.feedrate));
-    const std::string rPlane = Fmt(in.zStart + in.rPlane);
-    const std::string bottom = Fmt(in.zStart - in.zDepth);
+    const std::string f = LatheNumber(ParseLeadingNumber(in.feedrate));
+    const std::string rPlane = LatheNumber(in.zStart + in.rPlane);
+    const std::string bottom = LatheNumber(in.zStart - in.zDepth);
     double peck = q, drilled = q, z = in.zStart - q;
     bool last = peck == in.zDepth;
     for (;;) {
-        if (!sink.Peck() || !sink.Line("G01 Z" + Fmt(z) + " F" + f) || !sink.Line("G00 Z" + rPlane))
+        if (!sink.Peck() || !sink.Line("G01 Z" + LatheNumber(z) + " F" + f) || !sink.Line("G00 Z" + rPlane))
             return false;
         // Compared as written, so rounding never adds a peck of almost nothing.
-        if (last || Fmt(z) == bottom) return true;
+        if (last || LatheNumber(z) == bottom) return true;
         if (!ClearanceLine("Z", z, in.chipClear, sink)) return false;
         peck = PercentOf(peck, in.percentPeck);
         if (peck < in.minPeck) peck = in.minPeck;

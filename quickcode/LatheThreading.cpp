@@ -37,10 +37,6 @@ std::string FaultText(const Fault& fault) {
     return "Error number " + NumberToText(fault.number) + " " + fault.description;
 }
 
-std::string Fmt(double value) {
-    return ProgramNumber(value, kLatheDigits);
-}
-
 std::optional<std::int32_t> PassCount(const LatheThreadInput& in, double pitch) {
     if (in.passesMode == kManualPasses) return RoundToInteger(in.passes);
     return RoundToInteger(pitch * kPassesPerInchOfPitch + kPassesAdded);
@@ -85,14 +81,14 @@ LatheThreadOutcome LatheThreadProgram(const LatheThreadInput& in) {
     const double from = external ? thread.major : thread.major - 2 * h;
     const double direction = external ? -1 : 1;
     if (!AllFinite({2 * h, from + direction * 2 * h, firstDepth})) return {"", FaultText(kOverflow)};
-    auto pass = [&](int k) { return Fmt(from + direction * 2 * firstDepth * std::sqrt(k)); };
+    auto pass = [&](int k) { return LatheNumber(from + direction * 2 * firstDepth * std::sqrt(k)); };
 
-    std::string text = BlockPrefix[1] + "G00 X" + Fmt(in.xStart) + " Z" + Fmt(in.zStart) + " " + in.mCode +
-                       kNewLine + BlockPrefix[2] + "G92 X" + pass(1) + " Z" + Fmt(in.zEnd) + " F" +
-                       ThreadPitchText(thread.pitch) + kNewLine;
+    std::string text = BlockPrefix[1] + "G00 X" + LatheNumber(in.xStart) + " Z" + LatheNumber(in.zStart) +
+                       " " + in.mCode + kNewLine + BlockPrefix[2] + "G92 X" + pass(1) + " Z" +
+                       LatheNumber(in.zEnd) + " F" + ThreadPitchText(thread.pitch) + kNewLine;
     for (BlockIndex = 2; BlockIndex <= n; ++BlockIndex)
         text += BlockPrefix[static_cast<std::size_t>(BlockIndex) + 1] + "X" + pass(BlockIndex) + kNewLine;
-    text += BlockPrefix[static_cast<std::size_t>(n) + 2] + "X" + Fmt(from + direction * 2 * h) +
+    text += BlockPrefix[static_cast<std::size_t>(n) + 2] + "X" + LatheNumber(from + direction * 2 * h) +
             " (CLEAN UP PASS)" + kNewLine + BlockPrefix[static_cast<std::size_t>(n) + 3] + "G00 X? Z?";
     if (!HoldsEveryNumberExactly(text)) return {"", kNoSolutionMessage};
     return {text, ""};

@@ -19,6 +19,10 @@ std::string ProgramNumber(double value, const std::string& pattern) {
     return text;
 }
 
+std::string LatheNumber(double value) {
+    return ProgramNumber(value, kLatheDigits);
+}
+
 bool HoldsEveryNumberExactly(const std::string& text) {
     int significant = 0;  // of the number being read, from its first digit other than 0 on
     for (const char c : text) {

@@ -18,6 +18,8 @@ bool WrittenAsZero(double value, const std::string& pattern);
 // A number as a program or hole list writes it: laid out by the digit pattern, and a value that rounds
 // to zero from below written as plain zero, "0.0": a control may read "-0.0" as a fault.
 std::string ProgramNumber(double value, const std::string& pattern);
+// A number of the lathe programs: ProgramNumber with the lathe digits.
+std::string LatheNumber(double value);
 
 // A double holds 15 significant digits. A number written with more (a 16-digit whole part, or its ".0"
 // after 15 digits) shows digits that were never computed: its decimals are noise.
