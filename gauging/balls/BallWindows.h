@@ -1,6 +1,5 @@
 #pragma once
-// What the ball-gauging windows share: reading the angle box, writing a ball answer, and the row of a
-// caption beside its box.
+// What the ball-gauging windows share: reading the angle box and writing a ball answer.
 
 #include <string>
 
@@ -15,10 +14,6 @@ double ReadAngleEntry(const std::string& text, int dmsValue);
 void ShowBallAnswer(forms::TextBox& answerBox, const BallAnswer& answer);
 // The messages, then the text itself in a message box (the ball-size advice has no answer box).
 void ShowBallAdvice(const BallAnswer& answer);
-
-// A right-aligned caption ending just left of its box, both on the row starting at top.
-void PlaceLabelledBox(forms::Label& label, const std::string& caption, forms::TextBox& box, int top,
-                      int boxLeft, int boxWidth);
 
 // "22° 3' 22\" as 22.0322", the example every dd.mmss hint gives.
 std::string DmsExample();
