@@ -20,7 +20,6 @@ const std::string kInvalidField3 = "Error, Invalid data in field #3";
 const std::string kOnlyThruHoleZero = "Error, Only the thru hole value can be zero.";
 const std::string kAngleAndMaxDia = "Error, angle and max dia must be greater than zero.";
 const std::string kDropSigns = "Enter positive drop values for above the face and negative for below.";
-const std::string kCalculating = "Calculating...";
 
 enum BallDropMode { kSharpCorner = 0, kBallDrop, kHoleDepth, kChamfer, kAngleLength };
 

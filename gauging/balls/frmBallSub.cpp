@@ -9,7 +9,6 @@
 namespace {
 
 const std::string kInvalidField4 = "Error, Invalid input in data field #4";
-const std::string kCalculating = "Calculating...";
 
 }  // namespace
 

@@ -4,15 +4,9 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/WindowOps.h"
+#include "gauging/balls/BallWindows.h"
 #include "gauging/balls/TwoBallAngles.h"
 #include "gauging/balls/frmBallToBallHelp.h"
-
-namespace {
-
-const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
-const std::string kCalculating = "Calculating...";
-
-}  // namespace
 
 frmBallToBall::frmBallToBall() : Form("frmBallToBall") {
     SetCaption("Two Ball Angle Check");

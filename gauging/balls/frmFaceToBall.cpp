@@ -4,17 +4,16 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/WindowOps.h"
+#include "gauging/balls/BallWindows.h"
 #include "gauging/balls/TwoBallAngles.h"
 #include "gauging/balls/frmFaceToBallHelp.h"
 
 namespace {
 
-const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
 const std::string kSameSizesAndPositions = "Error, Ball sizes and positions are the same.";
 const std::string kInvalidPositions = "Error, Invalid data entered in field #3 or #4";
 const std::string kPositionSigns =
     "Enter negative values for below the face and positive values for above the face.";
-const std::string kCalculating = "Calculating...";
 
 }  // namespace
 

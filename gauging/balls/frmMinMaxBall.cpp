@@ -5,12 +5,6 @@
 #include "gauging/balls/BallDrop.h"
 #include "gauging/balls/BallWindows.h"
 
-namespace {
-
-const std::string kCalculating = "Calculating...";
-
-}  // namespace
-
 frmMinMaxBall::frmMinMaxBall() : Form("frmMinMaxBall") {
     SetCaption("Min. and Max. Ball Diameters");
     SetClientSize(4200, 3300);
