@@ -87,7 +87,7 @@ frmBallDrop::frmBallDrop() : Form("frmBallDrop") {
 }
 
 void frmBallDrop::Form_Load() {
-    lblDiaOrDrop.SetCaption("Sharp Corner Dia.");
+    // Its click labels the rows for finding the ball drop.
     popSelDropOrDia.SetListIndex(kBallDrop);
 }
 
