@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/Messages.h"
+
 struct BallAnswer {
     std::vector<std::string> messages;
     std::string text;
 };
+
+inline BallAnswer NoSolution() {
+    return {{kNoSolutionMessage}, ""};
+}

@@ -4,7 +4,6 @@
 
 #include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
-#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "gauging/balls/BallAngles.h"
@@ -26,10 +25,6 @@ std::string Rg(double x) {
 
 std::string R4(double x) {
     return RoundedText(x, 4);
-}
-
-BallAnswer NoSolution() {
-    return {{kNoSolutionMessage}, ""};
 }
 
 // The countersink with sharp-corner diameter D, seen in its cross-section, and ball r in it.

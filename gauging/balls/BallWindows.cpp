@@ -30,14 +30,6 @@ void ShowBallAdvice(const BallAnswer& answer) {
     if (!answer.text.empty()) ShowProgramMessage(answer.text);
 }
 
-void PlaceLabelledBox(forms::Label& label, const std::string& caption, forms::TextBox& box, int top,
-                      int boxLeft, int boxWidth) {
-    label.SetCaption(caption);
-    label.SetAlignment(forms::Alignment::Right);
-    label.Move(120, top + 30, boxLeft - 240, 255);
-    box.Move(boxLeft, top, boxWidth, 285);
-}
-
 std::string DmsExample() {
     return "22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322";
 }

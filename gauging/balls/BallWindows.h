@@ -1,11 +1,15 @@
 #pragma once
-// What the ball-gauging windows share: reading the angle box, writing a ball answer, and the row of a
-// caption beside its box.
+// What the ball-gauging windows share: reading the angle box and writing a ball answer.
 
 #include <string>
 
 #include "forms/Control.h"
 #include "gauging/balls/BallAnswer.h"
+
+// Stands in the answer box while a calculation that passed its checks runs.
+const std::string kCalculating = "Calculating...";
+// Both two-ball checks refuse balls given the wrong way round with the same words.
+const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
 
 // The angle box's value in decimal degrees; with the DMS box ticked (value 1) the text is dd.mmss.
 double ReadAngleEntry(const std::string& text, int dmsValue);
@@ -15,10 +19,6 @@ double ReadAngleEntry(const std::string& text, int dmsValue);
 void ShowBallAnswer(forms::TextBox& answerBox, const BallAnswer& answer);
 // The messages, then the text itself in a message box (the ball-size advice has no answer box).
 void ShowBallAdvice(const BallAnswer& answer);
-
-// A right-aligned caption ending just left of its box, both on the row starting at top.
-void PlaceLabelledBox(forms::Label& label, const std::string& caption, forms::TextBox& box, int top,
-                      int boxLeft, int boxWidth);
 
 // "22° 3' 22\" as 22.0322", the example every dd.mmss hint gives.
 std::string DmsExample();

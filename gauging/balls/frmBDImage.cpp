@@ -29,10 +29,7 @@ frmBDImage::frmBDImage() : Form("frmBDImage") {
 }
 
 void frmBDImage::Form_Load() {
-    imgHoledepth.SetVisible(false);
-    imgChamfer.SetVisible(false);
-    imgAngDist.SetVisible(false);
-    imgSC.SetVisible(true);
+    // Its click shows the sharp-corner diagram alone.
     cboBallView.SetListIndex(0);
 }
 

@@ -20,7 +20,6 @@ const std::string kInvalidField3 = "Error, Invalid data in field #3";
 const std::string kOnlyThruHoleZero = "Error, Only the thru hole value can be zero.";
 const std::string kAngleAndMaxDia = "Error, angle and max dia must be greater than zero.";
 const std::string kDropSigns = "Enter positive drop values for above the face and negative for below.";
-const std::string kCalculating = "Calculating...";
 
 enum BallDropMode { kSharpCorner = 0, kBallDrop, kHoleDepth, kChamfer, kAngleLength };
 
@@ -50,20 +49,17 @@ frmBallDrop::frmBallDrop() : Form("frmBallDrop") {
     SetCaption("Ball Drop");
     SetClientSize(4560, 5640);
 
-    PlaceLabelledBox(Label1, "Angle", txtAngDrop, 300, 1920, 1440);
+    forms::PlaceCaptionedRows({{Label1, txtAngDrop, "Angle"}}, 300, 1560, 1440);
     chkDMSbd.SetCaption("DMS");
     chkDMSbd.Move(3480, 300, 840, 285);
-    PlaceLabelledBox(Label2, "Ball Diameter", txtBallDrop, 720, 1920, 2400);
-    PlaceLabelledBox(lblDiaOrDrop, "", txtDropOrDia, 1140, 1920, 2400);
-    PlaceLabelledBox(Label1541, "Thru Hole Dia.", txtThruHole, 1560, 1920, 2400);
-    PlaceLabelledBox(Field4322, "Ball Drop", txtHoleDepth, 1980, 1920, 2400);
-
-    Label5.SetCaption("Find-->");
-    Label5.SetAlignment(forms::Alignment::Right);
-    Label5.Move(120, 2430, 1680, 255);
+    forms::PlaceCaptionedRows({{Label2, txtBallDrop, "Ball Diameter"},
+                               {lblDiaOrDrop, txtDropOrDia, ""},
+                               {Label1541, txtThruHole, "Thru Hole Dia."},
+                               {Field4322, txtHoleDepth, "Ball Drop"},
+                               {Label5, popSelDropOrDia, "Find-->"}},
+                              720, 1560, 2400);
     for (const char* item : {"S\\C Diameter", "Ball Drop", "Hole Depth", "Chamfer Diameter", "Angle Length"})
         popSelDropOrDia.AddItem(item);
-    popSelDropOrDia.Move(1920, 2400, 2400, 315);
 
     txtDropAns.SetMultiLine(true, forms::ScrollBars::Vertical);
     txtDropAns.SetLocked(true);
@@ -91,7 +87,7 @@ frmBallDrop::frmBallDrop() : Form("frmBallDrop") {
 }
 
 void frmBallDrop::Form_Load() {
-    lblDiaOrDrop.SetCaption("Sharp Corner Dia.");
+    // Its click labels the rows for finding the ball drop.
     popSelDropOrDia.SetListIndex(kBallDrop);
 }
 

@@ -9,7 +9,6 @@
 namespace {
 
 const std::string kInvalidField4 = "Error, Invalid input in data field #4";
-const std::string kCalculating = "Calculating...";
 
 }  // namespace
 
@@ -17,16 +16,14 @@ frmBallSub::frmBallSub() : Form("frmBallSub") {
     SetCaption("Ball Substitution");
     SetClientSize(4320, 4920);
 
-    PlaceLabelledBox(Label1, "Small Ball", txtSmBall, 300, 1680, 2400);
-    PlaceLabelledBox(Label2, "Large Ball", txtLaBall, 720, 1680, 2400);
-    PlaceLabelledBox(Label3, "Angle", txtAngBall, 1140, 1680, 2400);
-    PlaceLabelledBox(Label4, "Distance", txtDistance, 1560, 1680, 2400);
-    Label5.SetCaption("Substituting-->");
-    Label5.SetAlignment(forms::Alignment::Right);
-    Label5.Move(120, 2010, 1440, 255);
+    forms::PlaceCaptionedRows({{Label1, txtSmBall, "Small Ball"},
+                               {Label2, txtLaBall, "Large Ball"},
+                               {Label3, txtAngBall, "Angle"},
+                               {Label4, txtDistance, "Distance"},
+                               {Label5, popSub, "Substituting-->"}},
+                              300, 1320, 2400);
     popSub.AddItem("Small Ball");
     popSub.AddItem("Large Ball");
-    popSub.Move(1680, 1980, 2400, 315);
     chkDMSbs.SetCaption("Entering DMS");
     chkDMSbs.Move(1680, 2430, 1695, 285);
 

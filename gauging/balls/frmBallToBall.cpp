@@ -8,13 +8,6 @@
 #include "gauging/balls/TwoBallAngles.h"
 #include "gauging/balls/frmBallToBallHelp.h"
 
-namespace {
-
-const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
-const std::string kCalculating = "Calculating...";
-
-}  // namespace
-
 frmBallToBall::frmBallToBall() : Form("frmBallToBall") {
     SetCaption("Two Ball Angle Check");
     SetClientSize(4560, 4020);
@@ -23,9 +16,10 @@ frmBallToBall::frmBallToBall() : Form("frmBallToBall") {
     Label4.SetAlignment(forms::Alignment::Center);
     Label4.SetFont({.points = 12, .bold = true});
     Label4.Move(240, 180, 4080, 345);
-    PlaceLabelledBox(Label1, "Small Ball Diameter", txtSB2, 720, 2040, 2280);
-    PlaceLabelledBox(Label2, "Large Ball Diameter", txtLB2, 1140, 2040, 2280);
-    PlaceLabelledBox(Label3, "Size Between", txtSizeBetween, 1560, 2040, 2280);
+    forms::PlaceCaptionedRows({{Label1, txtSB2, "Small Ball Diameter"},
+                               {Label2, txtLB2, "Large Ball Diameter"},
+                               {Label3, txtSizeBetween, "Size Between"}},
+                              720, 1680, 2280);
 
     txtBBans.SetMultiLine(true, forms::ScrollBars::Vertical);
     txtBBans.SetLocked(true);

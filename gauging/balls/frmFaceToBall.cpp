@@ -10,12 +10,10 @@
 
 namespace {
 
-const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
 const std::string kSameSizesAndPositions = "Error, Ball sizes and positions are the same.";
 const std::string kInvalidPositions = "Error, Invalid data entered in field #3 or #4";
 const std::string kPositionSigns =
     "Enter negative values for below the face and positive values for above the face.";
-const std::string kCalculating = "Calculating...";
 
 }  // namespace
 
@@ -27,10 +25,11 @@ frmFaceToBall::frmFaceToBall() : Form("frmFaceToBall") {
     Label4.SetAlignment(forms::Alignment::Center);
     Label4.SetFont({.points = 12, .bold = true});
     Label4.Move(240, 180, 4080, 345);
-    PlaceLabelledBox(Label1, "Small Ball Diameter", txtSB, 720, 2040, 2280);
-    PlaceLabelledBox(Label2, "Large Ball Diameter", txtLB, 1140, 2040, 2280);
-    PlaceLabelledBox(Label3, "Small Ball Pos.", txtSBpos, 1560, 2040, 2280);
-    PlaceLabelledBox(Label5, "Large Ball Pos.", txtLBpos, 1980, 2040, 2280);
+    forms::PlaceCaptionedRows({{Label1, txtSB, "Small Ball Diameter"},
+                               {Label2, txtLB, "Large Ball Diameter"},
+                               {Label3, txtSBpos, "Small Ball Pos."},
+                               {Label5, txtLBpos, "Large Ball Pos."}},
+                              720, 1680, 2280);
 
     txtFaceBall.SetMultiLine(true, forms::ScrollBars::Vertical);
     txtFaceBall.SetLocked(true);

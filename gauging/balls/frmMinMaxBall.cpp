@@ -5,19 +5,14 @@
 #include "gauging/balls/BallDrop.h"
 #include "gauging/balls/BallWindows.h"
 
-namespace {
-
-const std::string kCalculating = "Calculating...";
-
-}  // namespace
-
 frmMinMaxBall::frmMinMaxBall() : Form("frmMinMaxBall") {
     SetCaption("Min. and Max. Ball Diameters");
     SetClientSize(4200, 3300);
 
-    PlaceLabelledBox(Label1, "Angle", txtAngMinMax, 240, 1920, 2040);
-    PlaceLabelledBox(Label2, "Thru Hole Dia.", txtThruMinMax, 660, 1920, 2040);
-    PlaceLabelledBox(Label3, "Sharp Corner Dia.", txtSCMinMax, 1080, 1920, 2040);
+    forms::PlaceCaptionedRows({{Label1, txtAngMinMax, "Angle"},
+                               {Label2, txtThruMinMax, "Thru Hole Dia."},
+                               {Label3, txtSCMinMax, "Sharp Corner Dia."}},
+                              240, 1560, 2040);
     chkDMSmin.SetCaption("Entering DMS");
     chkDMSmin.Move(240, 1500, 1455, 285);
     Field3160.Move(1920, 1530, 2040, 255);

@@ -168,14 +168,15 @@ TEST_F(frmBallDropTest, AnswersEachMode) {
     }
 }
 
-struct RefusedCase {
+// The boxes as typed in a mode, and the one message a button shows for them.
+struct MessageCase {
     const char* why;
     int mode;
     Entry entry;
     const char* message;
 };
 
-const RefusedCase kRefused[] = {
+const MessageCase kRefused[] = {
     {"hole no wider than the ball",
      kHoleDepth,
      {"59", ".5", ".5", ".25", "-.8"},
@@ -217,7 +218,7 @@ const RefusedCase kRefused[] = {
 };
 
 TEST_F(frmBallDropTest, RefusesWithTheFirstFailingCheck) {
-    for (const RefusedCase& c : kRefused) {
+    for (const MessageCase& c : kRefused) {
         SCOPED_TRACE(c.why);
         auto& f = Enter(c.mode, c.entry);
         f.txtDropAns.SetText("earlier answer");
@@ -259,14 +260,7 @@ TEST_F(frmBallDropTest, DmsAngleThatComesToZeroIsRefusedAsZero) {
     EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, angle and max dia must be greater than zero."});
 }
 
-struct ToleranceCase {
-    const char* why;
-    int mode;
-    Entry entry;
-    const char* message;
-};
-
-const ToleranceCase kTolerance[] = {
+const MessageCase kTolerance[] = {
     {"chamfer: the smallest ball on the edge",
      kChamfer,
      {"45", "", "", ".238", ""},
@@ -295,7 +289,7 @@ const ToleranceCase kTolerance[] = {
 };
 
 TEST_F(frmBallDropTest, BallToleranceAdvisesInAMessage) {
-    for (const ToleranceCase& c : kTolerance) {
+    for (const MessageCase& c : kTolerance) {
         SCOPED_TRACE(c.why);
         auto& f = Enter(c.mode, c.entry);
         f.txtDropAns.SetText("answer");
