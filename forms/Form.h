@@ -84,9 +84,8 @@ class Form {
     Control* FindControl(const std::string& name, int index = -1) const;
     const std::vector<Menu*>& Menus() const { return menus_; }
 
-    // The control the window's code last gave the keyboard (SetFocus), until the view takes the request
-    // and moves the keyboard there: at once when the window is shown, else when it next shows.
-    Control* FocusRequest() const { return focusRequest_; }
+    // Takes the control the window's code last gave the keyboard (SetFocus), or nullptr: the view moves
+    // the keyboard there at once when the window is shown, else when it next shows.
     Control* TakeFocusRequest();
 
     void AttachView(FormView* view) { view_ = view; }

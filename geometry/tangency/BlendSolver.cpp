@@ -1,7 +1,6 @@
 #include "geometry/tangency/BlendSolver.h"
 
 #include "common/AngleText.h"
-#include "common/Messages.h"
 #include "common/NumberText.h"
 
 std::int16_t gDMSEntry = 0;

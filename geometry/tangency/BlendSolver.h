@@ -1,12 +1,11 @@
 #pragma once
 // What the seven blend-solver windows of the tangency menu share: the angle-entry switch, the reading
-// of an angle box, the answer lines and the refusal of values that have no blend.
+// of an angle box and the answer lines. A blend that does not exist is refused through common/Messages.h.
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
-#include "common/Messages.h"
 #include "forms/Control.h"
 
 // 1 when every angle box of the blend solvers holds dd.mmss, 0 for decimal degrees. Set only by the

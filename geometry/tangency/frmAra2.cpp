@@ -6,8 +6,6 @@
 #include "geometry/tangency/BlendLines.h"
 #include "geometry/tangency/BlendSolver.h"
 
-namespace {}  // namespace
-
 frmAra2::frmAra2() : Form("frmAra2") {
     SetCaption("Ang Rad Ang 2");
     SetClientSize(6840, 5460);

@@ -1,5 +1,6 @@
 #include "geometry/tangency/frmRadAng.h"
 
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "forms/Runtime.h"
 #include "geometry/tangency/BlendLines.h"

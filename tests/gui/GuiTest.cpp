@@ -1,6 +1,8 @@
 #include "tests/gui/GuiTest.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -68,4 +70,17 @@ void GuiTest::AtNextMessageBox(std::function<void(QMessageBox&)> answer) {
         answer(*box);
     });
     boxWatch_.start();
+}
+
+void GuiTest::ClickAsTheMouseDoes(const forms::Form& form, const char* button) {
+    QWidget& widget = Widget<QPushButton>(form, button);
+    QWidget* window = widget.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      widget.mapTo(window, widget.rect().center()));
+}
+
+std::vector<std::string> GuiTest::LoadedNames() {
+    std::vector<std::string> names;
+    for (const forms::Form* form : forms::LoadedForms()) names.push_back(form->Name());
+    return names;
 }

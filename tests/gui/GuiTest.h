@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "forms/Headless.h"
 #include "forms/qt/QtView.h"
@@ -28,6 +30,11 @@ class GuiTest : public ::testing::Test {
     }
     // Plays the user's part at the next message box: once one is shown, runs the answer with it.
     void AtNextMessageBox(std::function<void(QMessageBox&)> answer);
+    // A click on the centre of the window's button through the window system, as the mouse gives it: a
+    // modal window in the way refuses it, and the window takes the keyboard.
+    void ClickAsTheMouseDoes(const forms::Form& form, const char* button);
+    // The names of the loaded windows, in load order.
+    static std::vector<std::string> LoadedNames();
 
   private:
     forms::qtview::QtView view_;

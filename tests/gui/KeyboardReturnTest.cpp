@@ -3,8 +3,6 @@
 // calculator, and Alt+F4 would end the program with every calculator open.
 
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -57,14 +55,6 @@ class KeyboardReturnTest : public GuiTest {
         return nullptr;
     }
 
-    // A click on the button's centre through the window system, as the mouse does.
-    void Click(const forms::Form& form, const char* button) {
-        QWidget& widget = Widget<QPushButton>(form, button);
-        QWidget* window = widget.window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          widget.mapTo(window, widget.rect().center()));
-    }
-
     // The window's close box.
     void CloseBox(const forms::Form& form) { WindowOf(form).close(); }
 
@@ -78,7 +68,7 @@ class KeyboardReturnTest : public GuiTest {
             QTest::keyClick(window, '1');
             QTest::keyClick(window, Qt::Key_Tab);
             QTest::keyClick(window, '2');
-            Click(*dialog, "Command1");
+            ClickAsTheMouseDoes(*dialog, "Command1");
         });
         user.start();
     }
@@ -99,12 +89,12 @@ TEST_F(KeyboardReturnTest, ClosingAWindowGivesTheKeyboardBackToItsOpener) {
     const Case kCases[] = {
         {"Old Points' Exit", "Shift and Rotation of Points",
          [this](forms::Form& calculator) {
-             Click(calculator, "Command2");
-             Click(WindowOpenedBy(calculator), "Command1");
+             ClickAsTheMouseDoes(calculator, "Command2");
+             ClickAsTheMouseDoes(WindowOpenedBy(calculator), "Command1");
          }},
         {"a picture window's close box", "Sine Plate",
          [this](forms::Form& calculator) {
-             Click(calculator, "Command3");
+             ClickAsTheMouseDoes(calculator, "Command3");
              CloseBox(WindowOpenedBy(calculator));
          }},
         {"the rotation dialog after its last point", "Shift and Rotation of Points",
@@ -113,7 +103,7 @@ TEST_F(KeyboardReturnTest, ClosingAWindowGivesTheKeyboardBackToItsOpener) {
              static_cast<forms::TextBox&>(*calculator.FindControl("cboPoints")).UserType("1");
              QTimer user;
              AnswerPointDialog(user);
-             Click(calculator, "Command1");
+             ClickAsTheMouseDoes(calculator, "Command1");
          }},
         {"a tangency solver's close box", "Tangency Points & Distances",
          [this](forms::Form& calculator) {
@@ -139,14 +129,12 @@ TEST_F(KeyboardReturnTest, ClosingAWindowGivesTheKeyboardBackToItsOpener) {
 TEST_F(KeyboardReturnTest, AClosedOpenerStaysClosed) {
     forms::Form& home = StartProgram();
     forms::Form& rotation = OpenFromHome(home, "Shift and Rotation of Points");
-    Click(rotation, "Command2");
+    ClickAsTheMouseDoes(rotation, "Command2");
     forms::Form& oldPoints = WindowOpenedBy(rotation);
     CloseBox(rotation);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Click(oldPoints, "Command1");
-    std::vector<std::string> loaded;
-    for (const forms::Form* form : forms::LoadedForms()) loaded.push_back(form->Name());
-    EXPECT_EQ(loaded, std::vector<std::string>{"frmHome"});
+    ClickAsTheMouseDoes(oldPoints, "Command1");
+    EXPECT_EQ(LoadedNames(), std::vector<std::string>{"frmHome"});
 }
 
 }  // namespace

@@ -120,10 +120,7 @@ TEST_F(MessageBoxTest, OtherWindowsTakeNoInputWhileABoxIsOpen) {
     auto& form = ShowTestWindow();
     bool stayedLoaded = false;
     AtNextMessageBox([&](QMessageBox& box) {
-        // Through the window system, as a real click arrives.
-        auto& calculate = Widget<QPushButton>(form, "cmdCalc");
-        const QPoint centre = calculate.mapTo(&WindowOf(form), calculate.rect().center());
-        QTest::mouseClick(WindowOf(form).windowHandle(), Qt::LeftButton, {}, centre);
+        ClickAsTheMouseDoes(form, "cmdCalc");
         WindowOf(form).close();
         stayedLoaded = forms::IsLoaded(&form);
         box.button(QMessageBox::Ok)->click();
@@ -153,17 +150,14 @@ TEST_F(MessageBoxTest, ABoxBelongsToTheWindowWhoseActionRaisedIt) {
         overTheWindow = calculator.frameGeometry().contains(box.frameGeometry().center());
         QTest::keyClick(box.windowHandle(), Qt::Key_Return);
     });
-    auto& calculate = Widget<QPushButton>(polygons, "Command1");
-    QTest::mouseClick(calculator.windowHandle(), Qt::LeftButton, {},
-                      calculate.mapTo(&calculator, calculate.rect().center()));
+    ClickAsTheMouseDoes(polygons, "Command1");
     EXPECT_EQ(refusal, QStringLiteral("Please fill one data field."));
     EXPECT_EQ(owner, &calculator);
     EXPECT_TRUE(overTheWindow);
 
     QTRY_VERIFY(QGuiApplication::focusWindow() == calculator.windowHandle());
     QTest::keyClick(QGuiApplication::focusWindow(), 't');
-    EXPECT_EQ(QApplication::focusWidget(), &calculate) << "the keyboard is where it was before the box";
-    std::vector<std::string> loaded;
-    for (const forms::Form* form : forms::LoadedForms()) loaded.push_back(form->Name());
-    EXPECT_EQ(loaded, (std::vector<std::string>{"frmHome", "frmPolygons"}));
+    EXPECT_EQ(QApplication::focusWidget(), &Widget<QPushButton>(polygons, "Command1"))
+        << "the keyboard is where it was before the box";
+    EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"frmHome", "frmPolygons"}));
 }

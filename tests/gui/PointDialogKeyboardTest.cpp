@@ -4,8 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -19,15 +17,7 @@
 
 namespace {
 
-class PointDialogKeyboardTest : public GuiTest {
-  protected:
-    // Clicks the widget's centre through the window system, as the mouse does.
-    void ClickAsTheMouseDoes(QWidget& widget) {
-        QWidget* window = widget.window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          widget.mapTo(window, widget.rect().center()));
-    }
-};
+class PointDialogKeyboardTest : public GuiTest {};
 
 struct TypedPoint {
     const char* x;
@@ -79,10 +69,10 @@ TEST_F(PointDialogKeyboardTest, EveryPointTypedXTabYLandsInItsBoxes) {
         QTest::keyClick(window, Qt::Key_Tab);
         TypeKeys(window, points[next].y);
         ++next;
-        ClickAsTheMouseDoes(Widget<QPushButton>(*dialog, "Command1"));
+        ClickAsTheMouseDoes(*dialog, "Command1");
     });
     user.start();
-    ClickAsTheMouseDoes(Widget<QPushButton>(rotate, "Command1"));
+    ClickAsTheMouseDoes(rotate, "Command1");
     user.stop();
 
     EXPECT_EQ(keyboardAtShowing, (std::vector<std::string>{"txtXtoShift", "txtXtoShift", "txtXtoShift"}));
