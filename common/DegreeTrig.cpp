@@ -76,3 +76,11 @@ bool IsOffsetPlusMultiple(double degrees, double offset, double period) {
     const double withinPeriod = std::remainder(degrees, period);
     return std::fabs(std::remainder(withinPeriod - offset, period)) <= kTurnTolerance;
 }
+
+bool SineVanishes(double degrees) {
+    return IsOffsetPlusMultiple(degrees, 0, 180);
+}
+
+bool CosineVanishes(double degrees) {
+    return IsOffsetPlusMultiple(degrees, 90, 180);
+}

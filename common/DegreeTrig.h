@@ -24,3 +24,7 @@ double PercentOf(double a, double b);
 // period, within 1E-12 of a turn: a huge angle half a degree from the pole is no pole, and 90 that
 // comes out of the arithmetic as 90.0000000000001 is one.
 bool IsOffsetPlusMultiple(double degrees, double offset, double period);
+// A whole multiple of 180 degrees: sine and tangent are zero there.
+bool SineVanishes(double degrees);
+// 90 degrees plus a whole multiple of 180: the cosine is zero there and the tangent has its pole.
+bool CosineVanishes(double degrees);

@@ -6,7 +6,6 @@
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
-#include "gauging/balls/BallAngles.h"
 
 namespace {
 

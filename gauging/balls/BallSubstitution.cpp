@@ -4,7 +4,6 @@
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
-#include "gauging/balls/BallAngles.h"
 
 BallAnswer BallSubstitution(double Bs, double BL, double A, double distance, int which) {
     // A seat with no angle holds no ball: the heights divide by the sine.

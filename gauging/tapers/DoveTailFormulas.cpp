@@ -4,10 +4,9 @@
 
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
-#include "gauging/tapers/TangentPole.h"
 
 std::optional<std::string> DoveTailCalc(const DoveTailSetup& s) {
-    if (AtTangentPole(s.theta)) return std::nullopt;
+    if (CosineVanishes(s.theta)) return std::nullopt;
     double size = s.overRolls ? s.givenSize : -s.givenSize;
     const double r = s.rollDiameter / 2;
     if (s.oneSided) size = size + size;

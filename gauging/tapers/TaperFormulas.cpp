@@ -5,7 +5,6 @@
 #include "common/AngleText.h"
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
-#include "gauging/tapers/TangentPole.h"
 
 namespace {
 
@@ -92,7 +91,7 @@ std::optional<std::string> TaperAnglesFromTpf(double taperPerFoot) {
 std::optional<std::string> TaperTpfFromAngle(const std::string& angleText, int places) {
     const double angle = ParseLeadingNumber(angleText);
     // 90 itself keeps the handbook's very large value; the other poles give no taper.
-    if (angle != 90 && AtTangentPole(angle)) return std::nullopt;
+    if (angle != 90 && CosineVanishes(angle)) return std::nullopt;
     const double perSide = TanDeg(angle) * 12;
     return FirstLine("Taper per Foot= ", perSide + perSide, places);
 }

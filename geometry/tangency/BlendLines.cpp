@@ -9,7 +9,7 @@ std::optional<RadiusAngleBlend> SolveRadiusAngle(double radius, double angle) {
     double c = 0;
     // Lines lying back onto each other (180 degrees) have their corner at infinity: C is shown as 0.
     if (!NearlyEqual(angle / 2, 90)) {
-        if (IsMultipleOf180(halfComplement)) return std::nullopt;
+        if (SineVanishes(halfComplement)) return std::nullopt;
         c = RoundToPlaces(radius / TanDeg(halfComplement));
     }
     const double d = RoundToPlaces(TanDeg(angle) * radius * CosDeg(angle));
@@ -36,7 +36,7 @@ std::optional<AngleRadiusAngleBlend> SolveAngleRadiusAngle(double angle1, double
 
 std::optional<VeeProfile> SolveVeeProfile(double height1, double angle1, double height2, double angle2,
                                           double radius) {
-    if (IsMultipleOf180(angle1) || IsMultipleOf180(angle2)) return std::nullopt;
+    if (SineVanishes(angle1) || SineVanishes(angle2)) return std::nullopt;
     const double arcRun1 = radius * SinDeg(angle1);
     const double arcRun2 = radius * SinDeg(angle2);
     const double rise2 = TanDeg(angle2 / 2) * arcRun2;

@@ -14,9 +14,9 @@ std::optional<OneAngleCorner> SolveOneAngleCorner(double radius, double angle) {
     double cornerRun = 0;
     // A second face turned a half turn (or whole turns) from the vertical one runs up along it: the
     // tangent of its angle from the horizontal has a pole there, and no radius fits between the faces.
-    if (IsMultipleOf180(fromHorizontal - 90)) return std::nullopt;
+    if (SineVanishes(fromHorizontal - 90)) return std::nullopt;
     if (!NearlyEqual(fromHorizontal / 2, 90)) {
-        if (IsMultipleOf180(halfTurn)) return std::nullopt;
+        if (SineVanishes(halfTurn)) return std::nullopt;
         cornerRun = RoundToPlaces(radius / TanDeg(halfTurn));
     }
     const double tangentRun = RoundToPlaces(TanDeg(fromHorizontal) * radius * CosDeg(fromHorizontal));
@@ -29,7 +29,7 @@ std::optional<OneAngleCorner> SolveOneAngleCorner(double radius, double angle) {
 
 std::optional<TwoAngleCorner> SolveTwoAngleCorner(double angle1, double angle2, double radius) {
     const double halfIncluded = (angle2 + angle1) / 2;
-    if (IsMultipleOf180(halfIncluded)) return std::nullopt;
+    if (SineVanishes(halfIncluded)) return std::nullopt;
     const double centre = 1 / SinDeg(halfIncluded) * CosDeg((angle2 - angle1) / 2) * radius;
     const TwoAngleCorner corner{RoundToPlaces(radius + centre), RoundToPlaces(centre),
                                 RoundToPlaces(centre - radius)};
