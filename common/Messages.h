@@ -6,6 +6,8 @@
 
 #include "forms/Control.h"
 
+// Stands in an answer box while a calculation that passed its first checks runs.
+inline const std::string kCalculatingText = "Calculating...";
 // The refusals every calculator shares, written once so that each window shows the same words.
 inline const std::string kNoSolutionMessage = "Error, No solution for the values entered.";
 inline const std::string kChooseEntryMessage = "Error, Please choose an entry from the list.";

@@ -10,7 +10,6 @@
 
 namespace {
 
-const std::string kCalculating = "Calculating...";
 const std::string kInvalidXStart = "Invalid data in X Start field";
 const std::string kInvalidChipClear = "Invalid data in Chip Clear Start field";
 const std::string kInvalidZStart = "Invalid data in Z Start field";
@@ -157,7 +156,7 @@ bool frmLatheDrill::CheckInputs() {
 
 void frmLatheDrill::Command1_Click() {
     if (drilling_) return;
-    fld_lathe_drill_ans.SetText(kCalculating);
+    fld_lathe_drill_ans.SetText(kCalculatingText);
     if (!CheckInputs()) return;
 
     const LatheDrillInput input{fldx_start.Text(), Value(fldz_start),        Value(fldq_peck),

@@ -11,7 +11,6 @@
 
 namespace {
 
-const std::string kCalculating = "Calculating...";
 const std::string kMetricNote =
     "For metric enter 12mm*1.75 as 12 in Major and 1.75 in TPU, output will be in english units. All other "
     "entries should be in english units including Manual SDT.";
@@ -151,7 +150,7 @@ LatheThreadInput frmLatheThread::ReadInput() const {
 }
 
 void frmLatheThread::Command1_Click() {
-    fldLT_Ans.SetText(kCalculating);
+    fldLT_Ans.SetText(kCalculatingText);
     if (!CheckInputs()) return;
     const LatheThreadOutcome outcome = LatheThreadProgram(ReadInput());
     if (!outcome.fault.empty()) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-const std::string kCalculating = "Calculating...";
-
 // Which box holds which input of the program.
 const std::array<std::pair<forms::TextBox frmThdMill::*, std::string ThreadMillBoxes::*>, 8> kBoxes = {{
     {&frmThdMill::fld_TM_Xpos, &ThreadMillBoxes::xPos},
@@ -69,7 +67,7 @@ void frmThdMill::Form_Load() {
 }
 
 void frmThdMill::Command1_Click() {
-    fld_TM_Answer.SetText(kCalculating);
+    fld_TM_Answer.SetText(kCalculatingText);
     ThreadMillBoxes boxes;
     for (const auto& [box, input] : kBoxes) boxes.*input = (this->*box).Text();
     const ThreadMillOutcome outcome =

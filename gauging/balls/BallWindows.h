@@ -3,11 +3,10 @@
 
 #include <string>
 
+#include "common/Messages.h"
 #include "forms/Control.h"
 #include "gauging/balls/BallAnswer.h"
 
-// Stands in the answer box while a calculation that passed its checks runs.
-const std::string kCalculating = "Calculating...";
 // Both two-ball checks refuse balls given the wrong way round with the same words.
 const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
 

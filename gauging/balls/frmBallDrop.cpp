@@ -118,7 +118,7 @@ void frmBallDrop::Command1_Click() {
     const double A = Angle();
     if (mode == kBallDrop && A == 0) return ShowProgramMessage(kOnlyThruHoleZero);
 
-    txtDropAns.SetText(kCalculating);
+    txtDropAns.SetText(kCalculatingText);
     const double ball = ParseLeadingNumber(txtBallDrop.Text());
     const double third = ParseLeadingNumber(txtDropOrDia.Text());
     const double fourth = ParseLeadingNumber(txtThruHole.Text());

@@ -57,7 +57,7 @@ void frmBallSub::Command1_Click() {
     const int substituted = popSub.ListIndex();
     if (substituted < 0) return RefuseAnswer(txtBallSubAns, kChooseEntryMessage);
 
-    txtBallSubAns.SetText(kCalculating);
+    txtBallSubAns.SetText(kCalculatingText);
     ShowBallAnswer(txtBallSubAns, BallSubstitution(ParseLeadingNumber(txtSmBall.Text()),
                                                    ParseLeadingNumber(txtLaBall.Text()), A,
                                                    ParseLeadingNumber(txtDistance.Text()), substituted + 1));

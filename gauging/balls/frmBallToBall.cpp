@@ -44,7 +44,7 @@ void frmBallToBall::Command1_Click() {
     const double S = ParseLeadingNumber(txtSizeBetween.Text());
     const std::string refusal = InputRefusal(Bs, BL, S);
     if (!refusal.empty()) return ShowProgramMessage(refusal);
-    txtBBans.SetText(kCalculating);
+    txtBBans.SetText(kCalculatingText);
     txtBBans.SetText(BallToBallAngle(Bs, BL, S));
 }
 

@@ -58,7 +58,7 @@ void frmFaceToBall::Command1_Click() {
     const double Pl = ParseLeadingNumber(txtLBpos.Text());
     const std::string refusal = InputRefusal(Bs, BL, Ps, Pl);
     if (!refusal.empty()) return ShowProgramMessage(refusal);
-    txtFaceBall.SetText(kCalculating);
+    txtFaceBall.SetText(kCalculatingText);
     txtFaceBall.SetText(FaceToBallAngle(Bs, BL, Ps, Pl));
 }
 

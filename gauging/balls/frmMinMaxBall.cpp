@@ -1,5 +1,6 @@
 #include "gauging/balls/frmMinMaxBall.h"
 
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "forms/Runtime.h"
 #include "gauging/balls/BallDrop.h"
@@ -37,7 +38,7 @@ void frmMinMaxBall::chkDMSmin_Click() {
 
 void frmMinMaxBall::Command1_Click() {
     const double A = ReadAngleEntry(txtAngMinMax.Text(), chkDMSmin.Value());
-    txtMMans.SetText(kCalculating);
+    txtMMans.SetText(kCalculatingText);
     ShowBallAnswer(txtMMans, MinMaxBallSize(A, ParseLeadingNumber(txtThruMinMax.Text()),
                                             ParseLeadingNumber(txtSCMinMax.Text())));
 }

@@ -5,10 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/Messages.h"
 #include "forms/Control.h"
-
-// Stands in the answer box while a calculation that passed its checks runs.
-const std::string kCalculating = "Calculating...";
 
 // Writes the answer into the box; with none, empties the box and shows the no-solution message.
 void WriteAnswer(forms::TextBox& box, const std::optional<std::string>& answer);

@@ -71,7 +71,7 @@ void frmIpmIpr::Command1_Click() {
     const FeedTexts texts{txtChipLoad.Text(), txtSfm2.Text(), txtCutter.Text(), txtFlutes.Text()};
     const std::string refusal = FeedRefusal(texts);
     if (!refusal.empty()) return ShowProgramMessage(refusal);
-    lblAns.SetText(kCalculating);
+    lblAns.SetText(kCalculatingText);
     WriteAnswer(lblAns, FeedAnswer(optIpm.Value(), chkRevPerMin.Value() == 1, texts, gDecPlace));
 }
 

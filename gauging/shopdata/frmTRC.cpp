@@ -44,7 +44,7 @@ void frmTRC::Command1_Click() {
     const bool dms = chkDMStrc.Value() == 1;
     const std::string refusal = ToolRadiusRefusal(txtTrc1.Text(), txtTrc2.Text(), dms);
     if (!refusal.empty()) return ShowProgramMessage(refusal);
-    Field1230.SetText(kCalculating);
+    Field1230.SetText(kCalculatingText);
     WriteAnswer(Field1230, ToolRadiusAnswer(txtTrc1.Text(), txtTrc2.Text(), dms, gDecPlace));
 }
 

@@ -85,7 +85,7 @@ void frmWeight::Command1_Click() {
     const std::string refusal = MaterialWeightRefusal(shape, texts);
     if (!refusal.empty()) return ShowProgramMessage(refusal);
     if (!IsStockShape(shape)) return RefuseAnswer(txtWeightAns, kChooseEntryMessage);
-    txtWeightAns.SetText(kCalculating);
+    txtWeightAns.SetText(kCalculatingText);
     WriteAnswer(txtWeightAns, MaterialWeightAnswer(static_cast<StockShape>(shape), optSteel.Value(), texts));
 }
 

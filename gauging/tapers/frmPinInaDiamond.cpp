@@ -9,11 +9,7 @@
 #include "gauging/tapers/InspectionFormulas.h"
 #include "gauging/tapers/frmPinView.h"
 
-namespace {
-
-const std::string kCalculating = "Calculating...";
-
-}  // namespace
+namespace {}  // namespace
 
 frmPinInaDiamond::frmPinInaDiamond() : Form("frmPinInaDiamond") {
     SetCaption("Gage Pin In A Diamond Shape");
@@ -38,7 +34,7 @@ frmPinInaDiamond::frmPinInaDiamond() : Form("frmPinInaDiamond") {
 
 // Either side may be negative (the diameter then takes the sign of their product), never zero.
 void frmPinInaDiamond::Command1_Click() {
-    txtDiamondAns.SetText(kCalculating);
+    txtDiamondAns.SetText(kCalculatingText);
     const double side1 = ParseLeadingNumber(txtDiamond1.Text());
     const double side2 = ParseLeadingNumber(txtDiamond2.Text());
     if (side1 == 0 || side2 == 0) return RefuseAnswer(txtDiamondAns, kFillBothAboveZeroMessage);

@@ -14,7 +14,6 @@ namespace {
 const std::string kFillAllFields =
     "Error, Please fill all data fields, only the riser can have a zero value.";
 const std::string kInvalidRiser = "Error, Invalid input in data field #4";
-const std::string kCalculating = "Calculating...";
 const std::string kSharpCornerSize = "Sharp Corner Size";
 const std::string kSizeOverRolls = "Size Over Rolls";
 
@@ -75,7 +74,7 @@ void frmRoll::optSC_Click() {
 void frmRoll::Command1_Click() {
     if (!InputsPass()) return;
     const std::string label = optOverRolls.Value() ? "Size Over Rolls= " : "Sharp Corner Size= ";
-    txtRollAns.SetText(kCalculating);
+    txtRollAns.SetText(kCalculatingText);
     const std::optional<std::string> size =
         DoveTailCalc({ParseLeadingNumber(txtRollRoll.Text()), ParseLeadingNumber(txtSizeRoll.Text()),
                       90 - Angle(), ParseLeadingNumber(txtRiserRoll.Text()), chkNotConical.Value() == 1,

@@ -12,7 +12,6 @@
 namespace {
 
 const std::string kHeightTooLarge = "Error, Sine Bar equal or shorter than Height.";
-const std::string kCalculating = "Calculating...";
 const std::string kAngleCaption = "Angle's Incline";
 const std::string kHeightCaption = "Gage Block Height";
 const std::string kDmsHint = "enter 22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322";
@@ -76,7 +75,7 @@ void frmSinePlate::Command1_Click() {
     if (ParseLeadingNumber(SinePlateLength.Text()) <= 0 || ParseLeadingNumber(AngleIncline.Text()) <= 0 ||
         ParseLeadingNumber(AngleText()) <= 0)
         return ShowProgramMessage(kFillBothAboveZeroMessage);
-    GageBlock.SetText(kCalculating);
+    GageBlock.SetText(kCalculatingText);
     if (optAngle.Value())
         WriteHeight();
     else

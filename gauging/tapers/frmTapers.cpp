@@ -13,7 +13,6 @@
 namespace {
 
 const std::string kSmallEndTooLarge = "Error, Small end larger than or equal to large end.";
-const std::string kCalculating = "Calculating...";
 const std::string kDmsHint = "enter 22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322";
 
 enum TaperMode {
@@ -131,7 +130,7 @@ void frmTapers::Command1_Click() {
     if (mode < 0 || mode >= kModeCount) return RefuseAnswer(txtTaperAns, kChooseEntryMessage);
     if (!InputsPass(mode)) return;
 
-    txtTaperAns.SetText(kCalculating);
+    txtTaperAns.SetText(kCalculatingText);
     const double v1 = ParseLeadingNumber(txt1.Text());
     const double v2 = ParseLeadingNumber(txt2.Text());
     const double v3 = ParseLeadingNumber(txt3.Text());

@@ -8,7 +8,6 @@
 
 namespace {
 
-const std::string kCalculating = "Calculating...";
 const std::string kInvalidWire = "You have entered an invalid wire size for the data entered, continue?";
 const std::string kInvalidWireTitle = "Incorrect wire size";
 constexpr int kYesNoFlags = 52;
@@ -84,7 +83,7 @@ void frmThreeWire::chkPitch_Click() {
 void frmThreeWire::Command1_Click() {
     const ThreeWireSetup setup = SetUpThreeWire(Entries());
     if (setup.Refused()) return ShowRefusal(txtTWans, setup.refusal);
-    txtTWans.SetText(kCalculating);
+    txtTWans.SetText(kCalculatingText);
     if (setup.wireOutsideLimits && ShowMessageBox(kInvalidWire, kYesNoFlags, kInvalidWireTitle) != kYes)
         return txtTWans.SetText("");
     const ShopAnswer answer = MeasureThreeWire(setup);

@@ -15,7 +15,6 @@ const std::string kEnterStartAngle =
 const std::string kNoDecimalPoint = "Error, No decimal point allowed for # of positions.";
 const std::string kPositionsAboveZero = "Error, # of positions must be greater than zero.";
 const std::string kPositionsBelowLimit = "Error, # of positions must be less than 32767.";
-const std::string kCalculating = "Calculating...";
 
 // Position numbers are counted in 16 bits.
 constexpr double kMostPositions = 32766;
@@ -90,7 +89,7 @@ void frmCirDivided::Command1_Click() {
     if (count > kMostPositions) return ShowProgramMessage(kPositionsBelowLimit);
 
     if (chkDMSCirDiv.Value() == 1) start = ParseLeadingNumber(DMStoDD(NumberToText(start)));
-    txtCirDivAns.SetText(kCalculating);
+    txtCirDivAns.SetText(kCalculatingText);
     const CircleDivision division = DivideCircle(start, static_cast<int>(count));
     // So far from zero, one position could not be told from the next, nor its minutes written.
     if (!IsWritableAsDMS(division.angles.front()) || !IsWritableAsDMS(division.angles.back()))

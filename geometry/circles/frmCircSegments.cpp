@@ -12,7 +12,6 @@
 namespace {
 
 const std::string kOnlyTwoFields = "Error, Only two data fields should be filled.";
-const std::string kCalculating = "Calculating...";
 
 // What the four rows take for each target, and the label of the result line.
 struct TargetLayout {
@@ -97,7 +96,7 @@ void frmCircSegments::Command1_Click() {
     if (filled > 2) return ShowProgramMessage(kOnlyTwoFields);
     if (!AllFilledRowsPositive()) return ShowProgramMessage(kValuesAboveZeroMessage);
 
-    lblAnsSeg.SetText(kCalculating);
+    lblAnsSeg.SetText(kCalculatingText);
     const int target = popSeg.ListIndex();
     if (!IsTarget(target)) return;
     const SegmentSolution solution =

@@ -13,7 +13,6 @@
 namespace {
 
 const std::string kInvalidData = "Error, Invalid data entered";
-const std::string kCalculating = "Calculating...";
 
 enum PolarMode { kPolarToRectangular = 0, kRectangularToPolar };
 
@@ -104,7 +103,7 @@ void frmPolar::Command1_Click() {
 }
 
 void frmPolar::ConvertPolarToRectangular() {
-    txtPolarAns.SetText(kCalculating);
+    txtPolarAns.SetText(kCalculatingText);
     const std::string& angleText = txtPolarInput2.Text();
     const double angle = ParseLeadingNumber(chkDMSpolar.Value() == 1 ? DMStoDD(angleText) : angleText);
     const RectangularPosition point = PolarToRectangular(ParseLeadingNumber(txtXPolarPresent.Text()),
@@ -116,7 +115,7 @@ void frmPolar::ConvertPolarToRectangular() {
 }
 
 void frmPolar::ConvertRectangularToPolar() {
-    txtPolarAns.SetText(kCalculating);
+    txtPolarAns.SetText(kCalculatingText);
     const PolarPosition polar = RectangularToPolar(
         ParseLeadingNumber(txtXPolarPresent.Text()), ParseLeadingNumber(txtYPolarPresent.Text()),
         ParseLeadingNumber(txtPolarInput1.Text()), ParseLeadingNumber(txtPolarInput2.Text()));

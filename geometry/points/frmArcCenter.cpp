@@ -46,7 +46,7 @@ void frmArcCenter::Command1_Click() {
         return;
     const std::array<std::string, 6> texts{txtX1A.Text(), txtX2A.Text(), txtX3A.Text(),
                                            txtY1A.Text(), txtY2A.Text(), txtY3A.Text()};
-    txtArcCenter.SetText("Calculating...");
+    txtArcCenter.SetText(kCalculatingText);
     std::array<double, 6> v{};
     std::ranges::transform(texts, v.begin(),
                            [](const std::string& text) { return ParseLeadingNumber(text); });

@@ -32,7 +32,7 @@ void frmDistTwoPoints::Command1_Click() {
     if (!PointBoxesAccepted({&txtX1D, &txtY1D, &txtX2D, &txtY2D}, kFillAllFourFieldsMessage,
                             kInvalidDataMessage))
         return;
-    txtDisTwoPointsAns.SetText("Calculating...");
+    txtDisTwoPointsAns.SetText(kCalculatingText);
     txtDisTwoPointsAns.SetText(
         CalcDistTwoPoints(ParseLeadingNumber(txtX1D.Text()), ParseLeadingNumber(txtX2D.Text()),
                           ParseLeadingNumber(txtY1D.Text()), ParseLeadingNumber(txtY2D.Text())));

@@ -84,7 +84,7 @@ void frmIK::Command1_Click() {
         ShowProgramMessage(kDistanceMessage);
         return;
     }
-    txtansik.SetText("Calculating...");
+    txtansik.SetText(kCalculatingText);
     const std::optional<ArcCentreOffsets> offsets = ArcCenterOffsets(a, b, r);
     if (!offsets) return RefuseNoSolution(txtansik);
     txtansik.SetText(optLatheIK.Value() ? LathePairs(*offsets) : MillPairs(*offsets));

@@ -57,7 +57,7 @@ frmInclineOfLine::frmInclineOfLine() : Form("frmInclineOfLine") {
 
 void frmInclineOfLine::Command1_Click() {
     // "Calculating..." comes first, so every refusal leaves the answer box empty.
-    txtInclineLineAns.SetText("Calculating...");
+    txtInclineLineAns.SetText(kCalculatingText);
     const std::array<std::string, 4> texts{txtXIncline1.Text(), txtXIncline2.Text(), txtYIncline1.Text(),
                                            txtYIncline2.Text()};
     if (!std::ranges::all_of(texts, [](const std::string& text) { return IsNumericInput(text) == 1; }))

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/Messages.h"
 #include "common/NumberText.h"
 #include "forms/Runtime.h"
 #include "geometry/points/PointEntry.h"
@@ -43,7 +44,7 @@ void frmIntersect::Command1_Click() {
         return;
     const std::array<std::string, 8> texts{txtX1.Text(), txtX2.Text(), txtX3.Text(), txtX4.Text(),
                                            txtY1.Text(), txtY2.Text(), txtY3.Text(), txtY4.Text()};
-    txtIntAns.SetText("Calculating...");
+    txtIntAns.SetText(kCalculatingText);
     std::array<double, 8> v{};
     std::ranges::transform(texts, v.begin(),
                            [](const std::string& text) { return ParseLeadingNumber(text); });

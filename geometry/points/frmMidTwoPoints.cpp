@@ -32,7 +32,7 @@ void frmMidTwoPoints::Command1_Click() {
     if (!PointBoxesAccepted({&txtX1M, &txtY1M, &txtX2M, &txtY2M}, kFillAllFourFieldsMessage,
                             kInvalidDataMessage))
         return;
-    txtMidTwoPointsAns.SetText("Calculating...");
+    txtMidTwoPointsAns.SetText(kCalculatingText);
     txtMidTwoPointsAns.SetText(
         CalcMidTwoPoints(ParseLeadingNumber(txtX1M.Text()), ParseLeadingNumber(txtY1M.Text()),
                          ParseLeadingNumber(txtX2M.Text()), ParseLeadingNumber(txtY2M.Text())));

@@ -6,14 +6,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/Messages.h"
 #include "forms/Control.h"
 
 // 1 when every angle box of the blend solvers holds dd.mmss, 0 for decimal degrees. Set only by the
 // menu's check box; read by the solvers at each "Calculate"; never stored.
 extern std::int16_t gDMSEntry;
-
-// Shown in the answer box while a solver works.
-constexpr const char kCalculatingText[] = "Calculating...";
 
 // An angle box as typed and in the decimal degrees the formulas use. A window's angle checks judge
 // both, with the same messages: a dd.mmss text such as 0.00001 is not zero as typed but is once read.

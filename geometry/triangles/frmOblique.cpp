@@ -13,7 +13,6 @@ namespace {
 
 const std::string kFillThree = "Error, Please fill three data fields with values greater than zero.";
 const std::string kThreeAngles = "Error, Three angles cannot be entered.";
-const std::string kCalculating = "Calculating...";
 const std::string kCalculatingTwo = "Calculating two solutions...";
 
 std::string DMS(double x) {
@@ -173,7 +172,7 @@ void frmOblique::ShowResultView() {
              &chkDMSObl, &lblOblAngles, &lblOblSides, &lbla, &lblb, &lblc, &lblAAng, &lblBAng, &lblCAng,
              &cmdOblCalc, &cmdOblClear})
         control->SetVisible(false);
-    txtOblAns.SetText(kCalculating);
+    txtOblAns.SetText(kCalculatingText);
     txtOblAns.SetVisible(true);
     cmdOblDone.SetVisible(true);
 }
