@@ -28,7 +28,7 @@ Loaded& State() {
 class ModelOnlyHost : public FormHost {
   public:
     void Loaded(Form&) override {}
-    void Shown(Form&) override {}
+    void Shown(Form&, ShowMode) override {}
     void Hidden(Form&) override {}
     void Unloaded(Form&) override {}
 };
@@ -68,7 +68,7 @@ Form* FormByName(const std::string& name) {
 
 void ShowForm(Form& form, ShowMode mode) {
     form.SetVisibleState(true);
-    gHost->Shown(form);
+    gHost->Shown(form, mode);
     if (mode == ShowMode::Modal) EventLoop().RunModal(form);
 }
 

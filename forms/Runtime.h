@@ -71,7 +71,8 @@ class FormHost {
   public:
     virtual ~FormHost() = default;
     virtual void Loaded(Form& form) = 0;
-    virtual void Shown(Form& form) = 0;
+    // A modal showing blocks input to every other window from the moment the window appears.
+    virtual void Shown(Form& form, ShowMode mode) = 0;
     virtual void Hidden(Form& form) = 0;
     virtual void Unloaded(Form& form) = 0;
     // Called after the last window has unloaded.

@@ -43,6 +43,14 @@ bool PositionsHonoured() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// The frame (title bar and borders) the window system put around a window; none before it has framed it.
+QMargins FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
 // Lightweight controls are drawn on the window's surface, below every control that takes input.
 bool DrawnOnSurface(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Line || kind == ControlKind::Image;
@@ -74,7 +82,14 @@ FormWindow::~FormWindow() {
     if (attached_) form_.AttachView(nullptr);
 }
 
-void FormWindow::ShowWindow() {
+void FormWindow::ShowWindow(bool modal) {
+    hidePending_ = false;
+    const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    // Modality takes effect when a window is shown: a shown window changing it is shown anew.
+    if (windowModality() != modality) {
+        if (isVisible()) hide();
+        setWindowModality(modality);
+    }
     const bool firstShow = !placed_;
     if (firstShow) PlaceAtFirstShow();
     if (isMinimized())
@@ -92,6 +107,7 @@ void FormWindow::ShowWindow() {
 }
 
 void FormWindow::HideWindow() {
+    hidePending_ = false;
     const bool hadKeyboard = HasKeyboard();
     hide();
     if (!hadKeyboard || opener_ == nullptr || !opener_->Attached() || !opener_->isVisible()) return;
@@ -301,18 +317,14 @@ void FormWindow::CentreOnScreen() {
 }
 
 // Level with the opener's top edge, to its right when this window fits there, else to the side with more
-// room; KeepOnScreen then pulls it wholly onto the screen. This window has no frame until it is shown: it
-// will get one like the opener's.
+// room; KeepOnScreen then pulls it wholly onto the screen.
 void FormWindow::PlaceBesideOpener() {
     if (opener_ == nullptr || !opener_->isVisible()) {
         CentreOnScreen();
         return;
     }
     const QRect opener = opener_->frameGeometry();
-    const QRect inside = opener_->geometry();
-    const QMargins frame(inside.left() - opener.left(), inside.top() - opener.top(),
-                         opener.right() - inside.right(), opener.bottom() - inside.bottom());
-    const int width = size().grownBy(frame).width();
+    const int width = size().grownBy(ExpectedFrame()).width();
     const QRect available = opener_->screen()->availableGeometry();
     const int roomRight = available.right() - opener.right();
     const int roomLeft = opener.left() - available.left();
@@ -324,7 +336,7 @@ void FormWindow::PlaceBesideOpener() {
 // since: the window comes up whole on the screen that holds most of it (the primary screen when none
 // does), as near its stored place as fits. A window larger than the screen keeps its top left corner on it.
 void FormWindow::KeepOnScreen() {
-    const QRect frame(pos(), frameGeometry().size());
+    const QRect frame(pos(), size().grownBy(ExpectedFrame()));
     const QScreen* best = QGuiApplication::primaryScreen();
     qint64 bestShare = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -345,6 +357,23 @@ void FormWindow::KeepOnScreen() {
         std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
     const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
     move(left, top);
+}
+
+// The window system frames a window some time after it is shown, and only then tells the frame's size.
+// Until then the window is placed with the frame its opener has, or another shown window of the
+// program: they all get alike frames.
+QMargins FormWindow::ExpectedFrame() const {
+    if (windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+    if (const QMargins own = FrameOf(*this); !own.isNull()) return own;
+    std::vector<const QWidget*> framed;
+    if (opener_ != nullptr) framed.push_back(opener_);
+    for (const QWidget* window : QApplication::topLevelWidgets()) framed.push_back(window);
+    for (const QWidget* window : framed) {
+        if (window == this || !window->isVisible() || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+            continue;
+        if (const QMargins frame = FrameOf(*window); !frame.isNull()) return frame;
+    }
+    return {};
 }
 
 void FormWindow::HonourFocusRequest() {

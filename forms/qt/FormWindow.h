@@ -25,11 +25,15 @@ class FormWindow : public QWidget, public forms::FormView {
     Form& Model() const { return form_; }
     // The window whose action showed this one: the keyboard goes back there when this one goes.
     void SetOpener(FormWindow* opener) { opener_ = opener; }
-    // Shows the window and brings it to the front; the first time it is placed as its form asks.
-    void ShowWindow();
+    // Shows the window and brings it to the front; the first time it is placed as its form asks. A modal
+    // window blocks input to every other window while it is shown.
+    void ShowWindow(bool modal = false);
     // Hides the window. When it had the keyboard, the keyboard goes back to its opener if that is still
     // shown; otherwise the window system chooses where it goes.
     void HideWindow();
+    // The form is hidden, but its window stays on the screen until HideWindow, unless ShowWindow comes first.
+    void KeepUntilHidden() { hidePending_ = true; }
+    bool HidePending() const { return hidePending_; }
     // The form was unloaded: the window makes no more calls into it.
     void Detach();
     bool Attached() const { return attached_; }
@@ -64,6 +68,7 @@ class FormWindow : public QWidget, public forms::FormView {
     void PlaceBesideOpener();
     void CentreOnScreen();
     void KeepOnScreen();
+    QMargins ExpectedFrame() const;
     bool HasKeyboard() const;
     void HonourFocusRequest();
     void ReportPlacement();
@@ -79,6 +84,7 @@ class FormWindow : public QWidget, public forms::FormView {
     int applying_ = 0;
     bool attached_ = true;
     bool placed_ = false;
+    bool hidePending_ = false;
 };
 
 }  // namespace forms::qtview

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 
 namespace forms::qtview {
@@ -10,7 +11,7 @@ void QtFormHost::Loaded(Form& form) {
     windows_[&form] = new FormWindow(form);
 }
 
-void QtFormHost::Shown(Form& form) {
+void QtFormHost::Shown(Form& form, ShowMode mode) {
     // A handler may show its own window after it was unloaded; that must not bring a window back.
     if (!IsLoaded(&form)) return;
     FormWindow* window = WindowOf(form);
@@ -19,11 +20,18 @@ void QtFormHost::Shown(Form& form) {
     // shows itself again keeps its opener.
     if (const Form* opener = FormOfRunningEvent(); opener != nullptr && opener != &form)
         window->SetOpener(WindowOf(*opener));
-    window->ShowWindow();
+    window->ShowWindow(mode == ShowMode::Modal);
 }
 
 void QtFormHost::Hidden(Form& form) {
-    if (FormWindow* window = WindowOf(form)) window->HideWindow();
+    if (FormWindow* window = WindowOf(form)) {
+        // A modal window is often shown again at once, for the next entry of a list: it stays on the
+        // screen, with the keyboard, until the program waits for the user again.
+        if (RunsModal(form) || window->HidePending())
+            window->KeepUntilHidden();
+        else
+            window->HideWindow();
+    }
     EndModalLoops(form);
 }
 
@@ -51,23 +59,24 @@ FormWindow* QtFormHost::WindowOf(const Form& form) const {
 }
 
 void QtFormHost::RunModal(Form& form) {
-    QPointer<FormWindow> window = WindowOf(form);
-    if (window == nullptr || !form.Visible()) return;
-    // Modality takes effect when a window is shown, so show it again as modal.
-    window->hide();
-    window->setWindowModality(Qt::ApplicationModal);
-    window->ShowWindow();
+    if (WindowOf(form) == nullptr || !form.Visible()) return;
     QEventLoop loop;
     modalLoops_.emplace_back(&form, &loop);
     loop.exec();
     modalLoops_.erase(
         std::find(modalLoops_.begin(), modalLoops_.end(), std::pair<const Form*, QEventLoop*>(&form, &loop)));
-    if (window != nullptr) {
-        const bool visible = window->isVisible();
-        window->hide();
-        window->setWindowModality(Qt::NonModal);
-        if (visible) window->show();
-    }
+    // The window hidden to end the showing goes when events are next handled, unless the code that
+    // follows shows it again first.
+    QPointer<FormWindow> window = WindowOf(form);
+    if (window == nullptr || !window->HidePending()) return;
+    QTimer::singleShot(0, window, [window] {
+        if (window->HidePending()) window->HideWindow();
+    });
+}
+
+bool QtFormHost::RunsModal(const Form& form) const {
+    return std::any_of(modalLoops_.begin(), modalLoops_.end(),
+                       [&](const auto& running) { return running.first == &form; });
 }
 
 void QtFormHost::EndModalLoops(const Form& form) {

@@ -16,7 +16,7 @@ namespace forms::qtview {
 class QtFormHost : public FormHost {
   public:
     void Loaded(Form& form) override;
-    void Shown(Form& form) override;
+    void Shown(Form& form, ShowMode mode) override;
     void Hidden(Form& form) override;
     void Unloaded(Form& form) override;
     // The last window has gone: the program ends.
@@ -28,6 +28,7 @@ class QtFormHost : public FormHost {
     void RunModal(Form& form);
 
   private:
+    bool RunsModal(const Form& form) const;
     void EndModalLoops(const Form& form);
 
     std::map<const Form*, QPointer<FormWindow>> windows_;

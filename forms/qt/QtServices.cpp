@@ -19,8 +19,9 @@
 namespace forms::qtview {
 namespace {
 
-// The installed data folder, seen from the installed program's folder.
-const QString kInstalledDataFolder = QStringLiteral("../share/fenrow");
+// The installed data folder, seen from the installed program's folder, as the build's install folders
+// place the two.
+const QString kInstalledDataFolder = QStringLiteral(FENROW_DATA_FROM_PROGRAM);
 
 const QStringList kSystemProgramFolders = {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"),
                                            QStringLiteral("/bin")};

@@ -335,6 +335,8 @@ TEST_F(FormViewTest, ModalWindowReturnsWhenItHides) {
     forms::ShowForm(form, forms::ShowMode::Modal);
     EXPECT_FALSE(form.Visible());
     EXPECT_EQ(form.ran, (std::vector<std::string>{"cmdHide_Click"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !WindowOf(form).isVisible(); }));
+    forms::ShowForm(form);
     EXPECT_EQ(WindowOf(form).windowModality(), Qt::NonModal) << "a later modeless show is modeless";
 }
 

@@ -1,7 +1,9 @@
 // Shift and rotation of points entered from the keyboard, as a machinist enters a list: X, Tab, Y, then a
 // click on "Next Point". Every showing of the point dialog must start in its X box, or the keys of the
-// next point land in the wrong boxes and the answer is wrong without a warning.
+// next point land in the wrong boxes and the answer is wrong without a warning. Between two points no other
+// window may take the keyboard: a key typed then would land in the calculator or the home list.
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
@@ -48,6 +50,11 @@ TEST_F(PointDialogKeyboardTest, EveryPointTypedXTabYLandsInItsBoxes) {
     std::size_t next = 0;
     std::string served;
     std::vector<std::string> keyboardAtShowing;
+    std::vector<std::string> windowsWithKeyboard;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* window) {
+            if (window != nullptr) windowsWithKeyboard.push_back(window->title().toStdString());
+        });
     QElapsedTimer waited;
     waited.start();
     QTimer user;
@@ -63,7 +70,7 @@ TEST_F(PointDialogKeyboardTest, EveryPointTypedXTabYLandsInItsBoxes) {
         QWindow* window = WindowOf(*dialog).windowHandle();
         if (QGuiApplication::focusWindow() != window) return;  // not yet active
         served = dialog->lblPointNum.Caption();
-        const QWidget* focused = WindowOf(*dialog).focusWidget();
+        const QWidget* focused = QApplication::focusWidget();
         keyboardAtShowing.push_back(focused != nullptr ? focused->objectName().toStdString() : "");
         TypeKeys(window, points[next].x);
         QTest::keyClick(window, Qt::Key_Tab);
@@ -74,8 +81,13 @@ TEST_F(PointDialogKeyboardTest, EveryPointTypedXTabYLandsInItsBoxes) {
     user.start();
     ClickAsTheMouseDoes(rotate, "Command1");
     user.stop();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == WindowOf(rotate).windowHandle(); }));
+    QObject::disconnect(watch);
 
     EXPECT_EQ(keyboardAtShowing, (std::vector<std::string>{"txtXtoShift", "txtXtoShift", "txtXtoShift"}));
+    EXPECT_EQ(windowsWithKeyboard,
+              (std::vector<std::string>{"Points for Rotation", "Shift and Rotation of Points"}));
     EXPECT_EQ(rotate.txtRotated.Text(), "X 1.7321 Y 1\r\nX-.866 Y-.5\r\nX 0 Y 0\r\n");
 }
 

@@ -26,7 +26,7 @@ class Timeline : public forms::FormHost, public forms::FormView {
     void Loaded(forms::Form& form) override {
         if (form.Name() == "frmSplash") form.AttachView(this);
     }
-    void Shown(forms::Form& form) override {
+    void Shown(forms::Form& form, forms::ShowMode) override {
         Record("shown " + form.Name());
         if (auto* splash = dynamic_cast<frmSplash*>(&form))
             Record("caption " + splash->lblProductName.Caption());
