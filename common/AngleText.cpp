@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/Comparisons.h"
 #include "common/NumberText.h"
 
 namespace {
@@ -93,6 +92,9 @@ std::string DDtoDMS(const std::string& typed) {
         if (degrees.empty()) degrees = "0";
         if (degrees == "-") degrees = "-0";  // -.5 lies between -1 and 0
         minutes = ParseLeadingNumber("." + MidText(text, point + 1)) * 60;
+        // An exponent among the digits after the point can take the minutes, or the seconds read from
+        // them, beyond the double range: they have no digits, and the angle no display form.
+        if (!std::isfinite(minutes)) return "";
         // The whole minutes and their fraction are read back from the minutes as written.
         const std::string written = NumberToText(minutes);
         const int minutesPoint = FindText(1, written, ".");
@@ -102,10 +104,8 @@ std::string DDtoDMS(const std::string& typed) {
         }
         // Seconds that round to 60 stay 60: nothing is carried into the minutes.
         seconds = RoundHalfEven(seconds, 0);
+        if (!std::isfinite(seconds)) return "";
     }
-    // An exponent among the digits after the point can take the minutes or seconds beyond the double
-    // range; they have no digits, and the angle no display form.
-    if (!AllFinite({minutes, seconds})) return "";
     return degrees + kDegreeSign + " " + NumberToText(minutes) + "'" + " " + NumberToText(seconds) +
            kSecondsSign;
 }
