@@ -1,7 +1,6 @@
 #include "common/AngleText.h"
 
 #include <cmath>
-#include <optional>
 
 #include "common/NumberText.h"
 
@@ -32,13 +31,13 @@ struct AngleDigits {
 };
 
 // A text that is one number in exponent form ("1.5e2") is converted as the value it stands for,
-// written out (" 150"); any other text, letters and all, as typed. A value still in exponent form once
-// written out is whole degrees: its fraction of a degree lies below its last digit.
+// written out (" 150"), and beyond the double range as 0, as every box reads it; any other text,
+// letters and all, as typed. A value still in exponent form once written out is whole degrees: its
+// fraction of a degree lies below its last digit.
 AngleDigits ReadAngleDigits(const std::string& typed) {
-    if (HasExponent(typed)) {
-        if (const std::optional<std::string> written = NumberToText(typed)) {
-            return {*written, HasExponent(*written) || HasNoFraction(*written)};
-        }
+    if (HasExponent(typed) && HoldsOneNumber(typed)) {
+        const std::string written = NumberToText(ParseLeadingNumber(typed));
+        return {written, HasExponent(written) || HasNoFraction(written)};
     }
     return {typed, HasNoFraction(typed)};
 }
@@ -93,6 +92,9 @@ std::string DDtoDMS(const std::string& typed) {
         if (degrees.empty()) degrees = "0";
         if (degrees == "-") degrees = "-0";  // -.5 lies between -1 and 0
         minutes = ParseLeadingNumber("." + MidText(text, point + 1)) * 60;
+        // An exponent among the digits after the point can take the minutes, or the seconds read from
+        // them, beyond the double range: they have no digits, and the angle no display form.
+        if (!std::isfinite(minutes)) return "";
         // The whole minutes and their fraction are read back from the minutes as written.
         const std::string written = NumberToText(minutes);
         const int minutesPoint = FindText(1, written, ".");
@@ -102,6 +104,7 @@ std::string DDtoDMS(const std::string& typed) {
         }
         // Seconds that round to 60 stay 60: nothing is carried into the minutes.
         seconds = RoundHalfEven(seconds, 0);
+        if (!std::isfinite(seconds)) return "";
     }
     return degrees + kDegreeSign + " " + NumberToText(minutes) + "'" + " " + NumberToText(seconds) +
            kSecondsSign;

@@ -6,11 +6,14 @@
 
 #include <initializer_list>
 
-// Equal within 1E-12 of the larger magnitude.
+// Equal within 1E-12 of the larger magnitude. A value that is not finite is nearly equal only to
+// itself: an infinity to the same infinity, no number to nothing.
 bool NearlyEqual(double a, double b);
-// x <= limit, counting a value a hair above the limit as at the limit.
+// x <= limit, counting a value a hair above the limit as at the limit. A value that is not finite is
+// never at most a finite limit.
 bool AtMost(double x, double limit);
-// x >= limit, counting a value a hair below the limit as at the limit.
+// x >= limit, counting a value a hair below the limit as at the limit. A value that is not finite is
+// never at least a finite limit.
 bool AtLeast(double x, double limit);
 // False when any value overflowed to infinity or is no number.
 bool AllFinite(std::initializer_list<double> values);

@@ -1,6 +1,7 @@
 #include "common/DegreeTrig.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/NumberText.h"
 
@@ -33,8 +34,10 @@ double TanDeg(double degrees) {
 }
 
 // At the ends of the range the formula would divide by zero; its limits are 90 and -90. A ratio
-// beyond the ends (callers check it first) gives the nearer end rather than an undefined value.
+// beyond the ends (callers check it first; rounding leaves it a hair beyond) gives the nearer end rather
+// than an undefined value. A ratio that overflowed is no hair beyond: it gives no angle.
 double ArcSinDeg(double ratio) {
+    if (!std::isfinite(ratio)) return std::numeric_limits<double>::quiet_NaN();
     if (ratio >= 1) return 90;
     if (ratio <= -1) return -90;
     const double d = (-ratio) * ratio + 1;
@@ -42,8 +45,9 @@ double ArcSinDeg(double ratio) {
     return (std::atan(q) * 180) / Pi();
 }
 
-// As ArcSinDeg: the ends give 0 and 180, a ratio beyond them the nearer end.
+// As ArcSinDeg: the ends give 0 and 180, a ratio beyond them the nearer end, one that is not finite none.
 double ArcCosDeg(double ratio) {
+    if (!std::isfinite(ratio)) return std::numeric_limits<double>::quiet_NaN();
     if (ratio >= 1) return 0;
     if (ratio <= -1) return 180;
     const double d = (-ratio) * ratio + 1;

@@ -8,9 +8,11 @@ double Pi();
 double SinDeg(double degrees);
 double CosDeg(double degrees);
 double TanDeg(double degrees);
-// Ratios from -1 to 1 inclusive; the ends give exactly 90 and -90. Callers check the ratio first.
+// Ratios from -1 to 1 inclusive; the ends give exactly 90 and -90. Callers check the ratio first. A ratio
+// that is not finite gives no angle (NaN), so whatever is built on it is refused.
 double ArcSinDeg(double ratio);
-// Ratios from -1 to 1 inclusive; the ends give exactly 0 and 180. Callers check the ratio first.
+// Ratios from -1 to 1 inclusive; the ends give exactly 0 and 180. Callers check the ratio first. A ratio
+// that is not finite gives no angle (NaN).
 double ArcCosDeg(double ratio);
 double Negate(double x);
 double Square(double x);

@@ -61,11 +61,9 @@ std::optional<double> ValueOf(const std::string& text, std::size_t begin, std::s
 
 // Exactly one number, optionally between blanks; the reading of settings texts and strict inputs.
 std::optional<double> ReadStrictly(const std::string& text) {
+    if (!HoldsOneNumber(text)) return std::nullopt;
     const std::string trimmed = TrimText(text);
-    if (trimmed.empty()) return std::nullopt;
-    const NumberSpan span = ScanNumber(trimmed, 0);
-    if (!span.hasDigits || span.end != trimmed.size()) return std::nullopt;
-    return ValueOf(trimmed, 0, span.end);
+    return ValueOf(trimmed, 0, trimmed.size());
 }
 
 // The magnitude taken to 15 significant digits: the digits without trailing zeros and the decimal
@@ -163,6 +161,12 @@ PlainDigits RoundedDecimal(double x, std::size_t places) {
 }
 
 }  // namespace
+
+bool HoldsOneNumber(const std::string& text) {
+    const std::string trimmed = TrimText(text);
+    const NumberSpan span = ScanNumber(trimmed, 0);
+    return span.hasDigits && span.end == trimmed.size();
+}
 
 double ParseLeadingNumber(const std::string& text) {
     std::string packed;

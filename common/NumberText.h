@@ -10,6 +10,9 @@
 // sign, digits, one ".", an exponent; reading stops at the first other character. No number reads as 0,
 // and so does a number beyond the double range; the result is always finite.
 double ParseLeadingNumber(const std::string& text);
+// True when the text is exactly one number (sign, digits, one ".", an exponent), optionally between
+// blanks, whether or not its value lies within the double range.
+bool HoldsOneNumber(const std::string& text);
 
 // The display form with a sign column: " 2", " .5", "-.5", " 12.5125"; 15 significant digits.
 std::string NumberToText(double x);

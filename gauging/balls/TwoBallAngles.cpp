@@ -44,8 +44,8 @@ std::string BallToBallAngle(double Bs, double BL, double S) {
     if (NearlyEqual(rs + S, RL)) return kTwoBallInvalid;
     const double s = TopsTheDiametersApart(Bs, BL, S) ? 1 : (RL - rs) / ((rs + S) - RL);
     if (!AtLeast(s, -1) || !AtMost(s, 1)) return kTwoBallInvalid;
-    // A ratio a hair beyond -1 or 1 that the check lets through stands for that end of the arc sine.
-    const double a = ArcSinDeg(std::clamp(s, -1.0, 1.0));
+    // A ratio a hair beyond -1 or 1 that the check lets through is taken by the arc sine as that end.
+    const double a = ArcSinDeg(s);
     return "DD= " + R6(a) + kNewLine + "DMS= " + DMS(a) + kNewLine + "Included Angle DD= " + R6(a + a) +
            kNewLine + "Included Angle DMS= " + DMS(a + a);
 }

@@ -18,6 +18,9 @@ std::string AngleNotationRefusal(bool findDms, const std::string& angleText) {
     return "";
 }
 
-std::string AngleNotationAnswer(bool findDms, const std::string& angleText) {
-    return findDms ? "DMS= " + DDtoDMS(angleText) : "DD= " + DMStoDD(angleText);
+std::optional<std::string> AngleNotationAnswer(bool findDms, const std::string& angleText) {
+    if (!findDms) return "DD= " + DMStoDD(angleText);
+    const std::string dms = DDtoDMS(angleText);
+    if (dms.empty()) return std::nullopt;
+    return "DMS= " + dms;
 }

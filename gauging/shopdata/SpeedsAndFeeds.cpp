@@ -17,6 +17,13 @@ double SurfaceFeetPerMinute(double rpm, double diameter) {
     return rpm * kShopPi * diameter / 12;
 }
 
+// Nullopt when the circumference overflows: it would divide any speed down to a finite 0.
+std::optional<double> RevolutionsPerMinute(double sfm, double diameter) {
+    const double circumference = diameter * kShopPi;
+    if (!AllFinite({circumference})) return std::nullopt;
+    return (sfm * 12) / circumference;
+}
+
 }  // namespace
 
 std::string SurfaceSpeedRefusal(const std::string& speedText, const std::string& diameterText) {
@@ -30,11 +37,11 @@ std::optional<std::string> SurfaceSpeedAnswer(bool findRpm, const std::string& s
                                               const std::string& diameterText) {
     const double speed = ParseLeadingNumber(speedText);
     const double diameter = ParseLeadingNumber(diameterText);
-    // A circumference that overflows would divide any speed down to a finite 0.
-    const double circumference = diameter * kShopPi;
-    const double result = findRpm ? (speed * 12) / circumference : SurfaceFeetPerMinute(speed, diameter);
-    const double rounded = RoundHalfEven(result, 1);
-    if (!AllFinite({circumference, rounded})) return std::nullopt;
+    const std::optional<double> result =
+        findRpm ? RevolutionsPerMinute(speed, diameter) : SurfaceFeetPerMinute(speed, diameter);
+    if (!result) return std::nullopt;
+    const double rounded = RoundHalfEven(*result, 1);
+    if (!AllFinite({rounded})) return std::nullopt;
     return (findRpm ? "Revolutions Per Minute = " : "Surface Feet Per Minute = ") + NumberToText(rounded);
 }
 

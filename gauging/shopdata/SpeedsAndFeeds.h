@@ -10,7 +10,7 @@
 std::string SurfaceSpeedRefusal(const std::string& speedText, const std::string& diameterText);
 
 // "Revolutions Per Minute =  382" from a surface speed, or "Surface Feet Per Minute =  130.9" from a
-// spindle speed, to 1 place. Nullopt when the result overflows.
+// spindle speed, to 1 place. Nullopt when the result, or the circumference it divides by, overflows.
 std::optional<std::string> SurfaceSpeedAnswer(bool findRpm, const std::string& speedText,
                                               const std::string& diameterText);
 

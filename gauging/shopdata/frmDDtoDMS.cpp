@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "forms/Runtime.h"
 #include "gauging/shopdata/AngleNotation.h"
+#include "gauging/shopdata/ShopAnswer.h"
 
 namespace {
 const std::string kDecimalDegrees = "Decimal Degrees";
@@ -57,7 +58,7 @@ void frmDDtoDMS::optDD_Click() {
 void frmDDtoDMS::Command1_Click() {
     const std::string refusal = AngleNotationRefusal(optDMS.Value(), txtDD1.Text());
     if (!refusal.empty()) return ShowProgramMessage(refusal);
-    txtDDans.SetText(AngleNotationAnswer(optDMS.Value(), txtDD1.Text()));
+    WriteAnswer(txtDDans, AngleNotationAnswer(optDMS.Value(), txtDD1.Text()));
 }
 
 void frmDDtoDMS::Command2_Click() {

@@ -1,6 +1,5 @@
 #include "geometry/circles/CircleSegments.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -79,10 +78,10 @@ double SmallHeightFromRadiusChord(double R, double c) {
 }
 
 // The angle from q = (R - h) / R, the cosine of half the angle. At extreme proportions rounding can put
-// q a hair beyond -1 or 1; it is then the end itself: a full circle, or none.
+// q a hair beyond -1 or 1; the arc sine takes it as the end itself: a full circle, or none. A q that
+// left the double range (a radius that underflowed to 0, a height that overflowed) gives no angle.
 double AngleFromRadiusHeight(double R, double h) {
-    const double q = std::clamp((R - h) / R, -1.0, 1.0);
-    const double arcSine = ArcSinDeg(q);
+    const double arcSine = ArcSinDeg((R - h) / R);
     return 180 - (arcSine + arcSine);
 }
 

@@ -51,7 +51,7 @@ std::optional<ArcCentreOffsets> ArcCenterOffsets(double a, double b, double r) {
     const double chord = a / CosDeg(Negate(a1 - 90));
     const double u = Negate(chord) / 2 / r;
     if (!WithinUnit(u)) return std::nullopt;  // the points lie more than a diameter apart
-    const double beta = ArcCosDeg(std::clamp(u, -1.0, 1.0));
+    const double beta = ArcCosDeg(u);         // a hair beyond -1 or 1 is taken as that end
     const double p = Rounded(r * SinDeg(beta - a1));
     const double q = Rounded(r * SinDeg(beta - (90 - a1)));
     return CompleteOffsets(p, q, a, b);

@@ -49,7 +49,8 @@ std::string BelowHalfTurn(double angle) {
 }
 
 // Whether a sine or cosine ratio lies from -1 to 1 inclusive; a hair beyond an end counts as that end
-// and is moved onto it. A ratio that is no number (a side of 0 divided by 0) lies outside.
+// and is moved onto it. A ratio that is no number (a side of 0 divided by 0) or that overflowed lies
+// outside.
 bool ClampedToRatioRange(double& ratio) {
     if (!(std::fabs(ratio) <= 1) && !NearlyEqual(std::fabs(ratio), 1)) return false;
     ratio = std::clamp(ratio, -1.0, 1.0);

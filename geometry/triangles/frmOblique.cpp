@@ -231,7 +231,7 @@ double frmOblique::AngleOf(const forms::TextBox& box) const {
 
 void frmOblique::Calculate() {
     if (const std::string refusal = RefusalOfTexts(); !refusal.empty()) {
-        ShowProgramMessage(refusal);
+        RefuseAnswer(txtOblAns, refusal);
         ShowInputView();
         return;
     }
@@ -248,7 +248,7 @@ void frmOblique::Calculate() {
         txtOblAns.SetText(kCalculatingTwo);
     }
     if (!outcome.refusal.empty()) {
-        ShowProgramMessage(outcome.refusal);
+        RefuseAnswer(txtOblAns, outcome.refusal);
         ShowInputView();
         return;
     }

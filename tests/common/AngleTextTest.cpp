@@ -38,6 +38,7 @@ TEST(DMStoDD, TurnsPackedDegreesMinutesSecondsIntoDegrees) {
         {"a final point makes whole degrees despite another point", "30.30.", " 30.3"},
         {"one number in exponent form is converted written out", "1.5e2", " 150"},
         {"exponent form written out with a fraction", "1.55e0", " 1.916667"},
+        {"exponent form beyond the double range reads as zero, not digit by digit", "1.5e400", " 0"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -67,6 +68,9 @@ TEST(DDtoDMS, WritesDegreesMinutesAndSeconds) {
         {"one number in exponent form is converted written out", "1.55e0", "1\xB0  33'  0\""},
         {"written out without a point it is whole degrees", "1.5e3", " 1500\xB0  0'  0\""},
         {"a tiny angle written out lies below one second", "1.5e-5", "0\xB0  0'  0\""},
+        {"exponent form beyond the double range reads as zero", "1.5e400", " 0\xB0  0'  0\""},
+        {"minutes beyond the double range leave no display form", "1.5e308x", ""},
+        {"seconds beyond the double range likewise", "-0.16277087541646050E 307", ""},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
@@ -83,6 +84,16 @@ TEST(DegreeTrig, StaysFiniteBeyondTheUsualRange) {
     }
     EXPECT_EQ(ArcSinDeg(1.0000000000000002), 90);
     EXPECT_EQ(ArcCosDeg(-1.0000000000000002), 180);
+}
+
+// An overflowed ratio is not a hair beyond an end: it gives no angle, so no answer is built on it.
+TEST(DegreeTrig, ARatioThatIsNotFiniteGivesNoAngle) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const double ratio : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(ratio);
+        EXPECT_TRUE(std::isnan(ArcSinDeg(ratio)));
+        EXPECT_TRUE(std::isnan(ArcCosDeg(ratio)));
+    }
 }
 
 // Where sine or cosine is zero (and the tangent zero or at its pole), judged by where the angle points.

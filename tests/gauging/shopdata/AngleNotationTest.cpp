@@ -63,6 +63,25 @@ TEST_F(frmDDtoDMSTest, RefusesAnEmptyBoxAndAnAngleOfZero) {
     }
 }
 
+// Read digit by digit, an exponent among the digits after the point can overflow the minutes or the
+// seconds; the answer would lack them.
+TEST_F(frmDDtoDMSTest, MinutesOrSecondsBeyondTheDoubleRangeAreNoAnswer) {
+    const struct {
+        const char* why;
+        const char* angle;
+    } kCases[] = {
+        {"the minutes overflow", "1.5e308x"},
+        {"the seconds overflow", "-0.16277087541646050E 307"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        Calculate(true, "45");
+        boxes.ClearShown();
+        EXPECT_EQ(Calculate(true, c.angle).txtDDans.Text(), "");
+        EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
+    }
+}
+
 TEST_F(frmDDtoDMSTest, ChangingTheModeEmptiesTheAnswerAndShowsTheEntryHint) {
     auto& f = Calculate(true, "12.5");
     f.optDD.UserClick();

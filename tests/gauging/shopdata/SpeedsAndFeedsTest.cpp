@@ -35,6 +35,8 @@ TEST_F(frmSfmToRpmTest, FindsEitherSpeedToOnePlace) {
         {"a negative speed passes and gives a negative answer", true, "-100", "1",
          "Revolutions Per Minute = -382"},
         {"a negative diameter likewise", false, "1000", "-.5", "Surface Feet Per Minute = -130.9"},
+        {"the surface speed never forms the circumference, which would overflow", false, "1e-307",
+         "1.7976931348623157e308", "Surface Feet Per Minute =  4.7"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);

@@ -173,6 +173,18 @@ const RefusedCase kRefused[] = {
      kFindAngle,
      {"1e200", "1", "", ""},
      "Error, No solution for the values entered."},
+    {"angle: the square of the diameter overflows, the cosine is no end of its range",
+     kFindAngle,
+     {"", "1.3e154", "7e153", ""},
+     "Error, No solution for the values entered."},
+    {"arc: the same cosine",
+     kFindArcLength,
+     {"", "1.3e154", "7e153", ""},
+     "Error, No solution for the values entered."},
+    {"angle: the radius underflows to 0",
+     kFindAngle,
+     {"1e-200", "1e-170", "", ""},
+     "Error, No solution for the values entered."},
 };
 
 TEST_F(frmCircSegmentsTest, RefusalShowsItsMessageAndEmptiesTheResult) {

@@ -67,6 +67,10 @@ TEST_F(BlendLinesTest, RadiusAngleReadsDmsThroughTheSwitch) {
     gDMSEntry = 1;
     f.Command1.UserClick();
     EXPECT_EQ(f.txtansar.Text(), decimal) << "45 degrees 30 minutes";
+    f.txtangar.UserType("1.5e400");
+    f.Command1.UserClick();
+    EXPECT_EQ(f.txtansar.Text(), "C=  0\r\nD=  0\r\nE=  0")
+        << "beyond the double range, as every box reads it";
     f.Command2.UserClick();
     for (const forms::TextBox* box : {&f.txtradar, &f.txtangar, &f.txtansar}) EXPECT_EQ(box->Text(), "");
 }

@@ -522,6 +522,11 @@ TEST_F(frmObliqueTest, RefusesInTheOrderOfItsChecks) {
          false,
          "Error, Invalid Input"},
         {"the same ratio in case a, b, B", {"3", "1", "", "", "30", ""}, false, "Invalid Input"},
+        {"the same ratio in case b, c, B", {"", "1", "3", "", "30", ""}, false, "Invalid Input"},
+        {"a ratio that overflows is beyond 1, not at it",
+         {"", "1e-300", "1e300", "", "30", ""},
+         false,
+         "Invalid Input"},
         {"a flat triangle of three sides", {"1", "2", "3", "", "", ""}, false, "Error, Invalid Input"},
         {"three sides that cannot meet", {"1", "2", "5", "", "", ""}, false, "Error, Invalid Input"},
         {"three sides on one line, the longest first",
@@ -548,6 +553,10 @@ TEST_F(frmObliqueTest, RefusesInTheOrderOfItsChecks) {
          {"1e200", "", "", "30", "60", ""},
          false,
          "Error, No solution for the values entered."},
+        {"sides beyond the double range",
+         {"1e300", "", "", "30", "60", ""},
+         false,
+         "Error, No solution for the values entered."},
         {"a vanishing angle opposite the given side",
          {"1e10", "", "", "1e-300", "60", ""},
          false,
@@ -564,8 +573,9 @@ TEST_F(frmObliqueTest, RefusesInTheOrderOfItsChecks) {
         });
         Calculate(c.given, c.dms);
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(backdrops, std::vector<std::string>{"Calculating..."});
+        EXPECT_EQ(backdrops, std::vector<std::string>{""});
         EXPECT_TRUE(InInputView(f));
+        EXPECT_EQ(f.txtOblAns.Text(), "");
         EXPECT_EQ(f.txtO_Side_b.Text(), c.given[1]);
         EXPECT_EQ(f.txtO_Angle_A.Text(), c.given[3]);
         EXPECT_EQ(Obl2Text, "");
@@ -587,7 +597,8 @@ TEST_F(frmObliqueTest, ResultDoneEmptiesTheAnswerAndKeepsTheInputs) {
 
 TEST_F(frmObliqueTest, ClearAllEmptiesTheBoxesAndTheHiddenAnswer) {
     auto& f = Calculate({"1", "3", "", "30", "", ""}, true);
-    ASSERT_EQ(f.txtOblAns.Text(), "Calculating...");
+    ASSERT_TRUE(InInputView(f));
+    f.txtOblAns.SetText("Side a=  1");  // whatever the hidden answer box holds
     f.cmdOblClear.UserClick();
     for (const forms::TextBox* box : {&f.txtO_Side_a, &f.txtO_Side_b, &f.txtO_Side_c, &f.txtO_Angle_A,
                                       &f.txtO_Angle_B, &f.txtO_Angle_C, &f.txtOblAns})
