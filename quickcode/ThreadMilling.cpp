@@ -8,17 +8,16 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "quickcode/BlockNumbers.h"
+#include "quickcode/ProgramMessages.h"
 #include "quickcode/ProgramText.h"
 
 namespace {
 
 const std::string kInvalidXPos = "Invalid data in X Pos field";
 const std::string kInvalidYPos = "Invalid data in Y Pos field";
-const std::string kInvalidZStart = "Invalid data in Z Start field";
 const std::string kZeroPitch = "Error, pitch cannot have a zero value.";
 const std::string kZeroDepth = "Error, depth cannot have a zero value.";
 const std::string kZeroTool = "Error, Tool Diameter cannot have a zero value.";
-const std::string kZeroMajor = "Error, Major cannot have a zero value.";
 const std::string kZeroFeed = "Error, Feedrate should not have a zero value.";
 const std::string kToolTooLarge = "Error, Tool Diameter greater than 90% of Major.";
 const std::string kTooManyTurns = "Error, Too many thread turns for one program.";
