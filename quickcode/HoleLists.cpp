@@ -14,13 +14,19 @@ namespace {
 constexpr const char* kBoltCirclePattern = "####0.0#####";
 constexpr const char* kGridPattern = "####0.0######";
 
-// Appends one hole's line; false when a coordinate left the double range or its text cannot hold it,
-// and no line was written.
+// The places a list writes: the shop's, as far as the pattern shows them, and at least the one the
+// pattern always writes.
+int WrittenPlaces(const std::string& pattern) {
+    return std::clamp<int>(gDecPlace, 1, MostDecimals(pattern));
+}
+
+// Appends one hole's line; false when a coordinate left the double range or is too large for its last
+// place to be exact, and no line was written.
 bool AppendHole(std::string& list, int hole, double x, double y, std::int16_t noNumbers,
                 const char* pattern) {
     if (!AllFinite({x, y})) return false;
     const std::string words = "X" + ProgramNumber(x, pattern) + "Y" + ProgramNumber(y, pattern);
-    if (!HoldsEveryNumberExactly(words)) return false;
+    if (!HoldsEveryNumberExactly(words, WrittenPlaces(pattern))) return false;
     if (noNumbers == 0) list += NumberToText(hole) + "] ";
     list += words;
     list += kNewLine;

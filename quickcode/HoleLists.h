@@ -22,12 +22,12 @@ std::optional<int> GridLineCount(double holesX, double holesY);
 
 // Holes spaced equally on a circle, the first at the start angle (degrees counter-clockwise from 3
 // o'clock), each further one 360 / holes on. nullopt when the count rounds above kMostHoles or a
-// coordinate leaves the double range or has more digits than its text can hold.
+// coordinate leaves the double range or is too large for its last written place to be exact.
 std::optional<std::string> BoltCircleList(double diameter, double holes, double centreX, double centreY,
                                           double startAngle, std::int16_t noNumbers);
 
 // A rectangular grid walked row by row, every second row back towards the start, so the spindle never
 // travels back across the part. nullopt when GridLineCount refuses the counts or a coordinate leaves
-// the double range or has more digits than its text can hold.
+// the double range or is too large for its last written place to be exact.
 std::optional<std::string> GridHoleList(double startX, double startY, double holesX, double holesY,
                                         double stepX, double stepY, std::int16_t noNumbers);

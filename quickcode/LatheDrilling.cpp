@@ -27,7 +27,8 @@ class CheckingSink : public LineSink {
   public:
     bool Line(const std::string& line) override {
         if ((block_ += kBlockStep) > kHighestBlock) return Fault(LatheDrillFault::kTooManyPecks);
-        if (!HoldsEveryNumberExactly(line)) return Fault(LatheDrillFault::kNoSolution);
+        if (!HoldsEveryNumberExactly(line, MostDecimals(kLatheDigits)))
+            return Fault(LatheDrillFault::kNoSolution);
         return true;
     }
     bool Peck() override { return true; }
@@ -76,48 +77,66 @@ bool ClearanceLine(const std::string& word, double bottom, double clearance, Lin
     return sink.Line(word + above);
 }
 
-// Full pecks of Q Peck, then what is left of the depth; a chip break backs off by the chip clearance,
-// a deep hole goes out to the R plane and comes back down to the clearance above the bottom. The last
-// feed stops at the depth as typed.
-bool EqualPecks(const LatheDrillInput& in, double q, DrillType type, LineSink& sink) {
-    const std::string f = LatheNumber(ParseLeadingNumber(in.feedrate));
-    const std::string rPlane = LatheNumber(in.zStart + in.rPlane);
+// Feeds to each peck's bottom in turn, backs off between two feeds and goes out to the R plane at the
+// end. A chip break backs off by the chip clearance; a deep hole, and every percentage peck, goes out to
+// the R plane and comes back down to the clearance above the bottom just drilled.
+class PeckWriter {
+  public:
+    PeckWriter(const LatheDrillInput& in, DrillType type, LineSink& sink)
+        : in_(in),
+          type_(type),
+          sink_(sink),
+          feed_(LatheNumber(ParseLeadingNumber(in.feedrate))),
+          rPlane_(LatheNumber(in.zStart + in.rPlane)) {}
+
+    // Feeds to the bottom z, written as depth. A peck below the 0.0001 the words show may end at a depth
+    // already reached as written: it is left out, so no feed goes twice to one depth.
+    bool FeedTo(double z, const std::string& depth) {
+        if (depth == reached_) return true;
+        if (!reached_.empty() && !BackOff()) return false;
+        if (!sink_.Peck() || !sink_.Line("G01 Z" + depth + " F" + feed_)) return false;
+        reached_ = depth;
+        lastBottom_ = z;
+        return true;
+    }
+    bool FeedTo(double z) { return FeedTo(z, LatheNumber(z)); }
+    bool Finish() { return sink_.Line("G00 Z" + rPlane_); }
+
+  private:
+    bool BackOff() {
+        if (type_ == kChipBreak) return ClearanceLine("G00 Z", lastBottom_, in_.chipClear, sink_);
+        return sink_.Line("G00 Z" + rPlane_) && ClearanceLine("Z", lastBottom_, in_.chipClear, sink_);
+    }
+
+    const LatheDrillInput& in_;
+    DrillType type_;
+    LineSink& sink_;
+    std::string feed_, rPlane_;
+    std::string reached_;  // the deepest bottom fed to, as written; empty before the first feed
+    double lastBottom_ = 0;
+};
+
+// Full pecks of Q Peck, then what is left of the depth. The last feed stops at the depth as typed.
+bool EqualPecks(const LatheDrillInput& in, double q, PeckWriter& pecks) {
     const std::string bottom = LatheNumber(in.zStart - in.zDepth);
     const double n = std::floor(in.zDepth / q);
     // Full pecks that reach the depth within the tolerance leave nothing below them (not 1.1E-16).
     const bool rest = !NearlyEqual(n * q, in.zDepth);
-    double z = in.zStart - q;
-    auto backOff = [&] {
-        if (type == kChipBreak) return ClearanceLine("G00 Z", z, in.chipClear, sink);
-        return sink.Line("G00 Z" + rPlane) && ClearanceLine("Z", z, in.chipClear, sink);
-    };
+    double z = in.zStart;
     for (double i = 1; i <= n; ++i) {
-        const std::string depth = i == n && !rest ? bottom : LatheNumber(z);
-        if (!sink.Peck() || !sink.Line("G01 Z" + depth + " F" + f)) return false;
-        if (i < n) {
-            if (!backOff()) return false;
-            z -= q;
-        }
+        z -= q;
+        if (!pecks.FeedTo(z, i == n && !rest ? bottom : LatheNumber(z))) return false;
     }
-    // A rest that ends where the last full peck ends, as written, is no peck.
-    if (rest && LatheNumber(z) != bottom && !(backOff() && sink.Line("G01 Z" + bottom + " F" + f)))
-        return false;
-    return sink.Line("G00 Z" + rPlane);
+    return (!rest || pecks.FeedTo(in.zStart - in.zDepth, bottom)) && pecks.Finish();
 }
 
 // Each peck a percentage of the one before, never below the minimum; the last one stops at the depth.
-bool ShrinkingPecks(const LatheDrillInput& in, double q, LineSink& sink) {
-    const std::string f = LatheNumber(ParseLeadingNumber(in.feedrate));
-    const std::string rPlane = LatheNumber(in.zStart + in.rPlane);
-    const std::string bottom = LatheNumber(in.zStart - in.zDepth);
+bool ShrinkingPecks(const LatheDrillInput& in, double q, PeckWriter& pecks) {
     double peck = q, drilled = q, z = in.zStart - q;
     bool last = peck == in.zDepth;
     for (;;) {
-        if (!sink.Peck() || !sink.Line("G01 Z" + LatheNumber(z) + " F" + f) || !sink.Line("G00 Z" + rPlane))
-            return false;
-        // Compared as written, so rounding never adds a peck of almost nothing.
-        if (last || LatheNumber(z) == bottom) return true;
-        if (!ClearanceLine("Z", z, in.chipClear, sink)) return false;
+        if (!pecks.FeedTo(z)) return false;
+        if (last) return pecks.Finish();
         peck = PercentOf(peck, in.percentPeck);
         if (peck < in.minPeck) peck = in.minPeck;
         if (drilled + peck < in.zDepth) {
@@ -133,8 +152,9 @@ bool ShrinkingPecks(const LatheDrillInput& in, double q, LineSink& sink) {
 bool Program(const LatheDrillInput& in, DrillType type, LineSink& sink) {
     if (!Opening(in, sink)) return false;
     const double q = in.qPeck < in.zDepth ? in.qPeck : in.zDepth;
-    if (type == kPercentPeck) return ShrinkingPecks(in, q, sink);
-    return EqualPecks(in, q, type, sink);
+    PeckWriter pecks(in, type, sink);
+    if (type == kPercentPeck) return ShrinkingPecks(in, q, pecks);
+    return EqualPecks(in, q, pecks);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ enum DrillType { kChipBreak = 0, kDeepHole = 1, kPercentPeck = 2 };
 // What keeps the program from being written.
 enum class LatheDrillFault {
     kNone,
-    kNoSolution,         // a height leaves the range of numbers, or a word would show uncomputed digits
+    kNoSolution,         // a height leaves the range of numbers, or a word is too large for its last place
     kTooManyPecks,       // a block number past 32767
     kClearanceOnBottom,  // a retract written onto the bottom it backs off from clears no chips
 };

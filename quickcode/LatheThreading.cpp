@@ -22,6 +22,8 @@ constexpr double kPassesPerInchOfPitch = 72;
 constexpr double kPassesAdded = 4;
 // Entries of the block table a program fills beyond its passes.
 constexpr int kPrefixesBeyondPasses = 8;
+// The cycle's F word: the pitch to six places.
+const std::string kPitchDigits = "####0.0#####";
 
 // The program's faults, numbered and described as the desktop reports run-time errors.
 struct Fault {
@@ -62,7 +64,7 @@ ThreadInInches ThreadSizeInInches(const LatheThreadInput& in) {
 }
 
 std::string ThreadPitchText(double pitch) {
-    return ProgramNumber(RoundHalfEven(pitch, 6), "####0.0#####");
+    return ProgramNumber(RoundHalfEven(pitch, MostDecimals(kPitchDigits)), kPitchDigits);
 }
 
 LatheThreadOutcome LatheThreadProgram(const LatheThreadInput& in) {
@@ -83,13 +85,17 @@ LatheThreadOutcome LatheThreadProgram(const LatheThreadInput& in) {
     if (!AllFinite({2 * h, from + direction * 2 * h, firstDepth})) return {"", FaultText(kOverflow)};
     auto pass = [&](int k) { return LatheNumber(from + direction * 2 * firstDepth * std::sqrt(k)); };
 
+    const std::string pitch = ThreadPitchText(thread.pitch);
     std::string text = BlockPrefix[1] + "G00 X" + LatheNumber(in.xStart) + " Z" + LatheNumber(in.zStart) +
                        " " + in.mCode + kNewLine + BlockPrefix[2] + "G92 X" + pass(1) + " Z" +
-                       LatheNumber(in.zEnd) + " F" + ThreadPitchText(thread.pitch) + kNewLine;
+                       LatheNumber(in.zEnd) + " F" + pitch + kNewLine;
     for (BlockIndex = 2; BlockIndex <= n; ++BlockIndex)
         text += BlockPrefix[static_cast<std::size_t>(BlockIndex) + 1] + "X" + pass(BlockIndex) + kNewLine;
     text += BlockPrefix[static_cast<std::size_t>(n) + 2] + "X" + LatheNumber(from + direction * 2 * h) +
             " (CLEAN UP PASS)" + kNewLine + BlockPrefix[static_cast<std::size_t>(n) + 3] + "G00 X? Z?";
-    if (!HoldsEveryNumberExactly(text)) return {"", kNoSolutionMessage};
+    // With its six places the pitch lies below 1E9; every other word, with four, below 1E11.
+    if (!HoldsEveryNumberExactly(text, MostDecimals(kLatheDigits)) ||
+        !HoldsEveryNumberExactly(pitch, MostDecimals(kPitchDigits)))
+        return {"", kNoSolutionMessage};
     return {text, ""};
 }

@@ -34,7 +34,7 @@ ThreadInInches ThreadSizeInInches(const LatheThreadInput& input);
 std::string ThreadPitchText(double pitch);
 
 // The program text (its last line without a line break), or a message for a pass count the program
-// cannot be written with, or for sizes whose words would show more digits than were computed.
+// cannot be written with, or for sizes too large for their words' last places to be exact.
 struct LatheThreadOutcome {
     std::string program;
     std::string fault;

@@ -23,14 +23,24 @@ std::string LatheNumber(double value) {
     return ProgramNumber(value, kLatheDigits);
 }
 
-bool HoldsEveryNumberExactly(const std::string& text) {
-    int significant = 0;  // of the number being read, from its first digit other than 0 on
+int MostDecimals(const std::string& pattern) {
+    const std::size_t point = pattern.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+}
+
+bool HoldsEveryNumberExactly(const std::string& text, int decimals) {
+    const int mostWholeDigits = kExactDigits - decimals;
+    int wholeDigits = 0;  // of the number being read, from its first digit other than 0 on
+    bool inDecimals = false;
     for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (significant > 0 || c != '0') ++significant;
-            if (significant > kMostExactDigits) return false;
-        } else if (c != '.') {
-            significant = 0;
+        if (c == '.') {
+            inDecimals = true;
+        } else if (c >= '0' && c <= '9') {
+            if (inDecimals || (wholeDigits == 0 && c == '0')) continue;
+            if (++wholeDigits > mostWholeDigits) return false;
+        } else {
+            wholeDigits = 0;
+            inDecimals = false;
         }
     }
     return true;

@@ -21,9 +21,12 @@ std::string ProgramNumber(double value, const std::string& pattern);
 // A number of the lathe programs: ProgramNumber with the lathe digits.
 std::string LatheNumber(double value);
 
-// A double holds 15 significant digits. A number written with more (a 16-digit whole part, or its ".0"
-// after 15 digits) shows digits that were never computed: its decimals are noise.
-inline constexpr int kMostExactDigits = 15;
-// True when no number in the text (a line or a whole program) shows more than kMostExactDigits
-// significant digits. Block numbers and G and M codes are short, so whole lines can be judged.
-bool HoldsEveryNumberExactly(const std::string& text);
+// A double carries 15 significant digits. A number written with up to p decimals shows only computed
+// digits while it lies below 10^(15 - p): its last place is then no further than the fifteenth digit.
+inline constexpr int kExactDigits = 15;
+// The most decimals a digit pattern writes: four for kLatheDigits.
+int MostDecimals(const std::string& pattern);
+// True when every number in the text (a line or a whole program), written with up to `decimals`
+// places, lies below 10^(15 - decimals): it shows at most 15 - decimals whole digits. Block numbers
+// and G and M codes are short, so whole lines can be judged.
+bool HoldsEveryNumberExactly(const std::string& text, int decimals);

@@ -8,17 +8,16 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "quickcode/BlockNumbers.h"
+#include "quickcode/ProgramMessages.h"
 #include "quickcode/ProgramText.h"
 
 namespace {
 
 const std::string kInvalidXPos = "Invalid data in X Pos field";
 const std::string kInvalidYPos = "Invalid data in Y Pos field";
-const std::string kInvalidZStart = "Invalid data in Z Start field";
 const std::string kZeroPitch = "Error, pitch cannot have a zero value.";
 const std::string kZeroDepth = "Error, depth cannot have a zero value.";
 const std::string kZeroTool = "Error, Tool Diameter cannot have a zero value.";
-const std::string kZeroMajor = "Error, Major cannot have a zero value.";
 const std::string kZeroFeed = "Error, Feedrate should not have a zero value.";
 const std::string kToolTooLarge = "Error, Tool Diameter greater than 90% of Major.";
 const std::string kTooManyTurns = "Error, Too many thread turns for one program.";
@@ -133,10 +132,10 @@ bool StaysInRange(const ThreadMillBoxes& boxes, const Sizes& s) {
                       PercentOf(s.major, 90) - s.tool, s.major - s.tool, PercentOf(s.major, 5)});
 }
 
-// Sizes so far beyond the shop's that their words show digits never computed: the helix they describe
-// no longer closes.
+// Sizes so far beyond the shop's that their words' last places are noise (from 1E10 on): the helix they
+// describe no longer closes.
 ThreadMillOutcome Written(const std::string& program) {
-    if (!HoldsEveryNumberExactly(program)) return {kNoSolutionMessage, ""};
+    if (!HoldsEveryNumberExactly(program, MostDecimals(kPattern))) return {kNoSolutionMessage, ""};
     return {"", program};
 }
 
@@ -146,8 +145,8 @@ std::int16_t HelixTurnCount(double depth, double pitch) {
     return static_cast<std::int16_t>(RoundHalfEven(depth / pitch + 1, 0));
 }
 
-std::string HelixStartZ(double depth, double pitch, double quarterPitch) {
-    return NumberToText(Rd6(HelixTurnCount(depth, pitch) * pitch + quarterPitch - depth));
+std::string HelixStartZ(std::int16_t turns, double pitch, double quarterPitch, double depth) {
+    return NumberToText(Rd6(turns * pitch + quarterPitch - depth));
 }
 
 ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread, bool numbered) {
@@ -158,9 +157,10 @@ ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread
     if (!StaysInRange(boxes, s)) return {kNoSolutionMessage, ""};
     if (tool == kSinglePoint && !(s.depth / s.pitch < kTurnsLimit)) return {kTooManyTurns, ""};
 
-    // The arcs' Z steps and the start heights use the quarter pitch as written, so they add up.
+    // The start heights use the pitch and the quarter pitch as the turns and arcs write them, so an
+    // external helix ends exactly at minus the depth.
     const std::string q = Fmt(Rd6(s.pitch * 90 / 360));
-    const double quarter = Value(q);
+    const double quarter = Value(q), writtenPitch = Value(Fmt(s.pitch));
     if (tool == kHobMill) FillBlockPrefixes(kHobMillPrefixes, numbered);
     if (tool == kSinglePoint)
         FillBlockPrefixes(static_cast<int>(std::floor(s.depth / s.pitch + 20)), numbered);
@@ -168,9 +168,9 @@ ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread
     const std::int16_t turns = tool == kHobMill ? kHobMillTurns : HelixTurnCount(s.depth, s.pitch);
 
     if (thread == kExternalThread) {
-        const std::string startZ = tool == kHobMill
-                                       ? Fmt(-Value(Fmt(Rd6(-(s.pitch + s.pitch) + s.depth - quarter))))
-                                       : Fmt(Value(HelixStartZ(s.depth, s.pitch, quarter)));
+        const std::string startZ =
+            tool == kHobMill ? Fmt(-Value(Fmt(Rd6(-(writtenPitch + writtenPitch) + s.depth - quarter))))
+                             : Fmt(Value(HelixStartZ(turns, writtenPitch, quarter, s.depth)));
         return Written(ExternalProgram(boxes, s, q, startZ, turns));
     }
     if (thread == kInternalThread) {

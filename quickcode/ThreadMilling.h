@@ -26,6 +26,7 @@ ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread
 
 // Full turns of a single-point tool: depth / pitch + 1, rounded half to even.
 std::int16_t HelixTurnCount(double depth, double pitch);
-// Height where a single-point helix starts so that its last full turn ends at the depth, as a number
-// text with its sign column.
-std::string HelixStartZ(double depth, double pitch, double quarterPitch);
+// Height where a single-point helix of that many turns starts so that its last full turn ends at the
+// depth, as a number text with its sign column. The pitch and quarter pitch are those the turns and the
+// lead-in arc write.
+std::string HelixStartZ(std::int16_t turns, double pitch, double quarterPitch, double depth);

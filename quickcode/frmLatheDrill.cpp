@@ -5,14 +5,13 @@
 #include "common/WindowOps.h"
 #include "quickcode/BlockNumbers.h"
 #include "quickcode/LatheDrilling.h"
+#include "quickcode/ProgramMessages.h"
 #include "quickcode/ProgramText.h"
 #include "quickcode/ProgramWindowLayout.h"
 
 namespace {
 
-const std::string kInvalidXStart = "Invalid data in X Start field";
 const std::string kInvalidChipClear = "Invalid data in Chip Clear Start field";
-const std::string kInvalidZStart = "Invalid data in Z Start field";
 const std::string kZeroRPlane = "Error, R Plane cannot have a zero value.";
 const std::string kZeroDepth = "Error, Z depth cannot have a zero value.";
 const std::string kZeroPeck = "Error, peck cannot have a zero value.";

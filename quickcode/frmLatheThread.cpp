@@ -6,6 +6,7 @@
 #include "common/WindowOps.h"
 #include "quickcode/BlockNumbers.h"
 #include "quickcode/LatheThreading.h"
+#include "quickcode/ProgramMessages.h"
 #include "quickcode/ProgramText.h"
 #include "quickcode/ProgramWindowLayout.h"
 
@@ -15,11 +16,8 @@ const std::string kMetricNote =
     "For metric enter 12mm*1.75 as 12 in Major and 1.75 in TPU, output will be in english units. All other "
     "entries should be in english units including Manual SDT.";
 const std::string kZeroSdt = "SDT cannot have a zero value.";
-const std::string kZeroMajor = "Error, Major cannot have a zero value.";
 const std::string kZeroTpu = "Error, TPU cannot have a zero value.";
-const std::string kInvalidZStart = "Invalid data in Z Start field";
 const std::string kInvalidZEnd = "Invalid data in Z Distance field";
-const std::string kInvalidXStart = "Invalid data in X Start field";
 const std::string kStartOnMajor = "Error, Thread size and X start cannot be equal.";
 const std::string kStartNotInsideMinor = "Error, X start must be smaller than the thread's minor diameter.";
 const std::string kDepthPastCentre = "Error, Thread depth too large for the major diameter.";

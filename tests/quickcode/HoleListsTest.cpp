@@ -124,6 +124,7 @@ const RefusedBolt kRefusedBolts[] = {
     {"a count in the millions", 3, 1e9, 0},
     {"a hole beyond the double range", 1e308, 4, 1.5e308},
     {"305-digit words whose decimals would be noise", 1e305, 4, 0},
+    {"a hole at X 1E11 has no exact fourth place", 2e11, 4, 0},
 };
 
 TEST_F(HoleListsTest, BoltCircleRefusesWhatCannotBeListed) {
@@ -247,10 +248,21 @@ TEST_F(HoleListsTest, GridOfTheLargestCountIsListedInFull) {
 
 TEST_F(HoleListsTest, GridRefusesACoordinateItCannotWrite) {
     EXPECT_EQ(GridHoleList(1e308, 0, 2, 1, 1.5e308, 0, 0), std::nullopt);
-    // 99999999999999.0 holds fifteen digits; the next hole's 100000000000000.0 sixteen, one more than
-    // a double carries.
-    EXPECT_EQ(GridHoleList(99999999999999, 0, 1, 1, 1, 0, 1), "X99999999999999.0Y0.0\r\n");
-    EXPECT_EQ(GridHoleList(99999999999999, 0, 2, 1, 1, 0, 1), std::nullopt);
+    // The last hole below 10^(15 - places) is listed; the next one, a step further, would show a last
+    // place beyond the fifteen digits a double carries. With no places the list still writes one.
+    const struct {
+        int places;
+        double lastX;
+        const char* list;
+    } kLimits[] = {{4, 99999999999, "X99999999999.0Y0.0\r\n"},
+                   {6, 999999999, "X999999999.0Y0.0\r\n"},
+                   {0, 99999999999999, "X99999999999999.0Y0.0\r\n"}};
+    for (const auto& c : kLimits) {
+        SCOPED_TRACE(c.places);
+        gDecPlace = static_cast<std::int16_t>(c.places);
+        EXPECT_EQ(GridHoleList(c.lastX, 0, 1, 1, 1, 0, 1), c.list);
+        EXPECT_EQ(GridHoleList(c.lastX, 0, 2, 1, 1, 0, 1), std::nullopt);
+    }
 }
 
 }  // namespace

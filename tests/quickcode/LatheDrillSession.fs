@@ -20,3 +20,15 @@ click frmLatheDrill.Command1
 print frmLatheDrill.fld_lathe_drill_ans
 click frmLatheDrill.Command3
 print frmLatheDrill.fld_lathe_drill_ans
+# Pecks that shrink below the written 0.0001 never feed twice to one depth, and end at the typed bottom.
+type frmLatheDrill.fldz_start 0
+type frmLatheDrill.fldr_plane .1
+type frmLatheDrill.fld_chipclearance .05
+type frmLatheDrill.fldq_peck .0001
+type frmLatheDrill.fldz_depth .0003
+type frmLatheDrill.fld_feedrate 5
+type frmLatheDrill.fldPer_peck 50
+type frmLatheDrill.fldMinPeck .00005
+answer 6
+click frmLatheDrill.Command1
+print frmLatheDrill.fld_lathe_drill_ans

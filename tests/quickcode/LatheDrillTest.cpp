@@ -114,6 +114,16 @@ const struct {
      kChipBreak,
      "N10 G00 X1.25 Z1.1\r\nN15 Z1.02\r\nN20 G01 Z0.7 F0.005\r\nN25 G00 Z0.72\r\nN30 G01 Z0.4 F0.005\r\n"
      "N35 G00 Z0.42\r\nN40 G01 Z0.1 F0.005\r\nN45 G00 Z0.12\r\nN50 G01 Z0.0 F0.005\r\nN55 G00 Z1.1\r\n"},
+    {"pecks of half the written 0.0001 leave out a feed to a depth already reached",
+     {"0", "0", ".1", ".05", ".00005", ".0002", "5", "", ""},
+     kChipBreak,
+     "N10 G00 X0.0 Z0.1\r\nN15 Z0.05\r\nN20 G01 Z-0.0001 F5.0\r\nN25 G00 Z0.05\r\nN30 G01 Z-0.0002 F5.0\r\n"
+     "N35 G00 Z0.1\r\n"},
+    {"a Z Start just below 1E11 keeps its four places",
+     {"1", "99999999999.9", ".02", ".01", ".05", ".05", "5", "", ""},
+     kChipBreak,
+     "N10 G00 X1.0 Z99999999999.92\r\nN15 Z99999999999.91\r\nN20 G01 Z99999999999.85 F5.0\r\n"
+     "N25 G00 Z99999999999.92\r\n"},
 };
 
 TEST_F(frmLatheDrillTest, EndsExactlyAtTheTypedBottom) {
@@ -243,6 +253,10 @@ const RefusalCase kRefusals[] = {
      {"1", "0", "0.1", "0.00005", "0.1", "1", "5", "", ""},
      kChipBreak,
      "Error, Chip Clear cannot have a zero value."},
+    {"a Z Start of 1E14 would write one Z word throughout and drill nothing",
+     {"1", "99999999999999.9", ".02", ".01", ".05", ".05", "5", "", ""},
+     kChipBreak,
+     "Error, No solution for the values entered."},
     {"a Z Start whose words would show seventeen digits",
      {"1", "1000000000000000", "0.1", "0.05", "0.4", "1", "5", "", ""},
      kDeepHole,

@@ -235,6 +235,11 @@ const RefusalCase kRefusals[] = {
      1,
      "0.2",
      "Error, X start must be smaller than the thread's minor diameter."},
+    {"a major of 1E11: the clean-up pass would show a noisy fourth place",
+     {"100000000000", "13", "0.6"},
+     0,
+     "0.2",
+     "Error, No solution for the values entered."},
     {"a major whose passes would be written with seventeen digits",
      {"1e16", "13", "0.6"},
      0,
@@ -254,6 +259,19 @@ TEST_F(frmLatheThreadTest, RefusesWithOneMessageAndAnEmptyAnswer) {
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
         boxes.OnShown(nullptr);
     }
+}
+
+TEST_F(frmLatheThreadTest, WritesThePitchWithItsSixPlacesOnlyBelowABillion) {
+    auto& f = Fill({"0.5", "0.0000000011", "0.6"});
+    f.popPasses.UserPick(kManualPasses);
+    f.fld_passes.UserType("2");
+    f.popSDT.UserPick(kManualSdt);
+    f.Field1222.UserType("0.01");
+    EXPECT_NE(Calculate(f).find(" F909090909.090909\r\n"), std::string::npos);
+    f.fldLT_tpu.UserType("0.000000001");
+    boxes.ClearShown();
+    EXPECT_EQ(Calculate(f), "");
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
 }
 
 TEST_F(frmLatheThreadTest, RefusesAnExternalDepthPastTheCentreline) {

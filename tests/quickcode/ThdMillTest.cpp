@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/NumberText.h"
 #include "common/WindowOps.h"
 #include "quickcode/BlockNumbers.h"
 #include "quickcode/ThreadMilling.h"
@@ -87,6 +88,14 @@ const ProgramCase kPrograms[] = {
          Turns("G03 Z0.05 I-0.25", 40, 16) +
          "N120 G03 X-0.2 Y0.2 Z0.0125 I-0.2 J0.0\r\nN125 G01 G40 Y-0.2\r\nN130 G00 G90 X1.0 Y2.0\r\nN135 "
          "Z0.1"},
+    {"a major of 9E9 keeps every word's five places below 1E10",
+     {"0.5", "9000000000", "0.5", "0.0625"},
+     kHobMill,
+     kExternalThread,
+     "N10 G00 G90 X1.0 Y2.0\r\nN15 Z0.1\r\nN20 G00 G91 X4500000000.5\r\nN25 G01 G90 Z-0.35937 F5.0\r\n"
+     "N30 G01 G91 G41 Y0.25\r\nN35 G03 X-0.25 Y-0.25 Z-0.01563 I0.0 J-0.25\r\n"
+     "N40 G02 Z-0.0625 I-4500000000.25\r\nN45 G02 Z-0.0625 I-4500000000.25\r\n"
+     "N50 G03 X0.25 Y-0.25 Z-0.01563 I0.25 J0.0\r\nN55 G01 G40 Y0.25\r\nN60 G00 G90 Z0.1\r\nN65 X1.0 Y2.0"},
 };
 
 TEST_F(frmThdMillTest, WritesEachToolAndThread) {
@@ -94,6 +103,42 @@ TEST_F(frmThdMillTest, WritesEachToolAndThread) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(Calculate(Fill(c.sizes, c.tool, c.thread)), c.program);
         EXPECT_TRUE(boxes.Shown().empty());
+    }
+}
+
+// Where the last full turn of an external program ends: its start height, lowered by the lead-in arc
+// and by every turn, all as written.
+double LastTurnEnd(const std::string& program) {
+    double z = 0;
+    std::size_t from = 0;
+    for (std::size_t end; (end = program.find("\r\n", from)) != std::string::npos; from = end + 2) {
+        const std::string line = program.substr(from, end - from);
+        const bool leadIn = line.find("G03 X-") != std::string::npos;
+        if (line.find("G01 G90 Z") != std::string::npos || leadIn || line.find("G02 Z") != std::string::npos)
+            z += ParseLeadingNumber(line.substr(line.find('Z') + 1));
+    }
+    return z;
+}
+
+const struct {
+    const char* why;
+    const char* pitch;
+    int tool;
+    const char* startLine;
+} kHelixBottoms[] = {
+    {"1.5 mm: turns of Z-0.05906 from a start that counts them", ".0590551", kSinglePoint,
+     "N25 G01 G90 Z0.08186 F5.0"},
+    {"13 per inch to ten places", ".0769230769", kSinglePoint, "N25 G01 G90 Z0.09607 F5.0"},
+    {"1.5 mm with a hob mill", ".0590551", kHobMill, "N25 G01 G90 Z-1.86712 F5.0"},
+    {"13 per inch with a hob mill", ".0769230769", kHobMill, "N25 G01 G90 Z-1.82693 F5.0"},
+};
+
+TEST_F(frmThdMillTest, AnExternalHelixEndsAtMinusTheDepthWhateverThePlacesOfItsPitch) {
+    for (const auto& c : kHelixBottoms) {
+        SCOPED_TRACE(c.why);
+        const std::string program = Calculate(Fill({"2", "1", ".5", c.pitch}, c.tool, kExternalThread));
+        EXPECT_NE(program.find(std::string(c.startLine) + "\r\n"), std::string::npos);
+        EXPECT_NEAR(LastTurnEnd(program), -2, 1e-9);
     }
 }
 
@@ -207,6 +252,10 @@ const RefusalCase kRefusals[] = {
      "Error, No solution for the values entered."},
     {"a major of 1e303 would write a 303-digit X word", &frmThdMill::fld_TM_Major, "1e303", kHobMill,
      kExternalThread, "Error, No solution for the values entered."},
+    {"a major of 1E14 would put the helix centre 0.05 off the axis", &frmThdMill::fld_TM_Major,
+     "100000000000000", kHobMill, kExternalThread, "Error, No solution for the values entered."},
+    {"a move off the axis of 1E10 has no exact fifth place", &frmThdMill::fld_TM_Major, "19999999999",
+     kSinglePoint, kExternalThread, "Error, No solution for the values entered."},
 };
 
 TEST_F(frmThdMillTest, RefusesWithOneMessageAndAnEmptyAnswer) {
