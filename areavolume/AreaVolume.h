@@ -12,7 +12,7 @@ using BoxTexts = std::array<std::string, kInputBoxes>;
 // How a calculation ends, and what the answer box shows afterwards.
 enum class Ending {
     Nothing,               // no shape selected: the answer box stays as it was
-    MessageAnswerEmptied,  // the message is shown, then the answer box is emptied
+    MessageAnswerEmptied,  // the answer box is emptied, then the message is shown
     MessageAnswerKept,     // the message is shown, the answer box keeps its text
     Answer                 // the answer box gets the text (the empty text for a Hexagon with no size)
 };

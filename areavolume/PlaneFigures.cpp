@@ -12,7 +12,6 @@ const std::string kFillOnlyOneField =
     "Error, Please fill only one data field with a value greater than zero.";
 const std::string kHyperbolaAboveZero = "Please fill all four data fields with values greater than zero.";
 const std::string kPolygonOnlyThree = "Error, Please fill only three data fields.";
-const std::string kPolygonThree = "Error, Please fill three data fields with values greater than zero.";
 const std::string kPolygonSides = "Error, Number of sides data must be entered.";
 
 // Heron's formula from the three sides; sides that close no triangle leave a negative radicand.
@@ -131,7 +130,7 @@ ShapeOutcome PolygonAnswer(const ShapeInputs& in) {
 ShapeOutcome Polygon(const ShapeInputs& in) {
     const int n = in.Count();
     if (n > 3) return MessageAnswerEmptied(kPolygonOnlyThree);
-    if (n < 3) return MessageAnswerEmptied(kPolygonThree);
+    if (n < 3) return MessageAnswerEmptied(kFillThreeAboveZeroMessage);
     if (!in.NonEmpty(3)) return MessageAnswerEmptied(kPolygonSides);
     ShapeOutcome outcome = WithFaultTrap([&] { return PolygonAnswer(in); });
     outcome.polygonNoticeFirst = true;

@@ -64,9 +64,7 @@ void form2::Command1_Click() {
         case Ending::Nothing:
             return;
         case Ending::MessageAnswerEmptied:
-            ShowProgramMessage(outcome.text);
-            txtAns.SetText("");
-            return;
+            return RefuseAnswer(txtAns, outcome.text);
         case Ending::MessageAnswerKept:
             ShowProgramMessage(outcome.text);
             return;

@@ -13,13 +13,28 @@ inline const std::string kNoSolutionMessage = "Error, No solution for the values
 inline const std::string kChooseEntryMessage = "Error, Please choose an entry from the list.";
 // The input checks that calculators of several groups share, word for word.
 inline const std::string kValuesAboveZeroMessage = "Error, Values must be greater than zero.";
+// The same words without the closing stop, as the feed and the right-triangle checks show them.
+inline const std::string kValuesAboveZeroNoStopMessage = "Error, Values must be greater than zero";
 inline const std::string kInvalidInputMessage = "Error, Invalid input.";
 inline const std::string kInvalidInputTitledMessage = "Error, Invalid Input.";
+// The bare form, with neither "Error, " nor a stop.
+inline const std::string kInvalidInputBareMessage = "Invalid Input";
+inline const std::string kInvalidFieldFourMessage = "Error, Invalid input in data field #4";
 inline const std::string kFillTwoFieldsMessage = "You must fill two data fields.";
 inline const std::string kFillBothAboveZeroMessage =
     "Error, Please fill both data fields with values greater than zero.";
+inline const std::string kFillThreeAboveZeroMessage =
+    "Error, Please fill three data fields with values greater than zero.";
 inline const std::string kFillAllFourFieldsMessage = "Error, Please fill all four data fields.";
 inline const std::string kFillAllFieldsMessage = "Error, Please fill all data fields.";
+// How an angle in degrees, minutes and seconds is typed, as the hints and messages of the windows that
+// take dd.mmss give it.
+inline const std::string kDmsExample = "22\xB0 3' 22\" as 22.0322";
+inline const std::string kEnterDmsHint = "enter " + kDmsExample;
+inline const std::string kLeadingZeroNote =
+    " (always use a leading zero for minutes or seconds less than 10)";
+inline const std::string kDmsEntryMessage =
+    "If entering the angle in Degrees Minutes Seconds " + kEnterDmsHint + kLeadingZeroNote;
 
 // The one way messages reach the user: "Program Message", OK button, exclamation icon.
 void ShowProgramMessage(const std::string& text);

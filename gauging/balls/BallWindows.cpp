@@ -29,7 +29,3 @@ void ShowBallAdvice(const BallAnswer& answer) {
     ShowMessages(answer);
     if (!answer.text.empty()) ShowProgramMessage(answer.text);
 }
-
-std::string DmsExample() {
-    return "22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322";
-}

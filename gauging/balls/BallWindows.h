@@ -18,6 +18,3 @@ double ReadAngleEntry(const std::string& text, int dmsValue);
 void ShowBallAnswer(forms::TextBox& answerBox, const BallAnswer& answer);
 // The messages, then the text itself in a message box (the ball-size advice has no answer box).
 void ShowBallAdvice(const BallAnswer& answer);
-
-// "22° 3' 22\" as 22.0322", the example every dd.mmss hint gives.
-std::string DmsExample();

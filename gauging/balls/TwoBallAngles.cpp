@@ -7,6 +7,7 @@
 #include "common/AngleText.h"
 #include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
+#include "common/Messages.h"
 #include "common/NumberText.h"
 
 namespace {
@@ -41,9 +42,9 @@ std::string BallToBallAngle(double Bs, double BL, double S) {
     const double rs = Bs / 2;
     const double RL = BL / 2;
     // The balls' centres lie (RL - rs) / sine apart along the axis.
-    if (NearlyEqual(rs + S, RL)) return kTwoBallInvalid;
+    if (NearlyEqual(rs + S, RL)) return kInvalidInputBareMessage;
     const double s = TopsTheDiametersApart(Bs, BL, S) ? 1 : (RL - rs) / ((rs + S) - RL);
-    if (!AtLeast(s, -1) || !AtMost(s, 1)) return kTwoBallInvalid;
+    if (!AtLeast(s, -1) || !AtMost(s, 1)) return kInvalidInputBareMessage;
     // A ratio a hair beyond -1 or 1 that the check lets through is taken by the arc sine as that end.
     const double a = ArcSinDeg(s);
     return "DD= " + R6(a) + kNewLine + "DMS= " + DMS(a) + kNewLine + "Included Angle DD= " + R6(a + a) +
@@ -55,15 +56,15 @@ std::string FaceToBallAngle(double Bs, double BL, double Ps, double Pl) {
     const double RL = BL / 2;
     // The axial distance between the balls' centres.
     const double largeCentreOverSmallTop = (-RL + Pl) - (-rs);
-    if (NearlyEqual(largeCentreOverSmallTop, Ps)) return kTwoBallInvalid;
+    if (NearlyEqual(largeCentreOverSmallTop, Ps)) return kInvalidInputBareMessage;
     const double s = (RL - rs) / (largeCentreOverSmallTop - Ps);
     // A wall at a right angle to the axis never meets the face: no sharp corner.
-    if (!AtLeast(s, -1) || !AtMost(s, 1) || NearlyEqual(std::fabs(s), 1)) return kTwoBallInvalid;
+    if (!AtLeast(s, -1) || !AtMost(s, 1) || NearlyEqual(std::fabs(s), 1)) return kInvalidInputBareMessage;
     const double a = ArcSinDeg(s);
     // The diameter at which the taper meets the face, found from the large ball and its position.
     const double half = (CosDeg(a) * RL) + TanDeg(a) * ((RL - Pl) + s * RL);
     const double SC = half + half;
-    if (!AllFinite({SC})) return kTwoBallInvalid;
+    if (!AllFinite({SC})) return kInvalidInputBareMessage;
     return "Angle per Side DD= " + R6(a) + kNewLine + "Angle per Side DMS= " + DMS(a) + kNewLine +
            "Sharp Corner Dia.= " + R4(SC) + kNewLine + "Included Angle DD= " + R6(a + a) + kNewLine +
            "Included Angle DMS= " + DMS(a + a);

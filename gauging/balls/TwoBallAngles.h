@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The answer text when the values give no angle.
-inline const std::string kTwoBallInvalid = "Invalid Input";
+// Each returns the whole answer text; when the values give no angle, that text is the bare "Invalid
+// Input" of common/Messages.h.
 
 // Small ball Bs and large ball BL; S, the axial distance from the small ball's top to the large ball's.
 std::string BallToBallAngle(double Bs, double BL, double S);

@@ -93,8 +93,7 @@ void frmBallDrop::Form_Load() {
 
 void frmBallDrop::chkDMSbd_Click() {
     if (chkDMSbd.Value() != 1) return;
-    ShowProgramMessage("Enter " + DmsExample() +
-                       " (always use a leading zero for minutes or seconds less than 10)");
+    ShowProgramMessage("Enter " + kDmsExample + kLeadingZeroNote);
 }
 
 void frmBallDrop::popSelDropOrDia_Click() {

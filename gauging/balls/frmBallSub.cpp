@@ -6,12 +6,6 @@
 #include "gauging/balls/BallSubstitution.h"
 #include "gauging/balls/BallWindows.h"
 
-namespace {
-
-const std::string kInvalidField4 = "Error, Invalid input in data field #4";
-
-}  // namespace
-
 frmBallSub::frmBallSub() : Form("frmBallSub") {
     SetCaption("Ball Substitution");
     SetClientSize(4320, 4920);
@@ -69,8 +63,7 @@ void frmBallSub::Command2_Click() {
 }
 
 void frmBallSub::Command3_Click() {
-    ShowProgramMessage("If entering the angle in Degrees Minutes Seconds enter " + DmsExample() +
-                       " (always use a leading zero for minutes or seconds less than 10)");
+    ShowProgramMessage(kDmsEntryMessage);
 }
 
 std::string frmBallSub::InputRefusal() const {
@@ -78,7 +71,7 @@ std::string frmBallSub::InputRefusal() const {
     for (const forms::TextBox* box : boxes)
         if (box->Text().empty()) return kFillAllFourFieldsMessage;
     // Only the distance is held to plain digits; the others are read for their leading number.
-    if (IsNumericInput(txtDistance.Text()) != 1) return kInvalidField4;
+    if (IsNumericInput(txtDistance.Text()) != 1) return kInvalidFieldFourMessage;
     for (const forms::TextBox* box : boxes)
         if (ParseLeadingNumber(box->Text()) == 0) return kValuesAboveZeroMessage;
     return "";

@@ -33,7 +33,7 @@ frmMinMaxBall::frmMinMaxBall() : Form("frmMinMaxBall") {
 }
 
 void frmMinMaxBall::chkDMSmin_Click() {
-    Field3160.SetCaption(chkDMSmin.Value() == 1 ? "enter " + DmsExample() : "");
+    Field3160.SetCaption(chkDMSmin.Value() == 1 ? kEnterDmsHint : "");
 }
 
 void frmMinMaxBall::Command1_Click() {

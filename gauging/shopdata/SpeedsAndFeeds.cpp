@@ -8,7 +8,6 @@ namespace {
 
 const std::string kFillBothFields = "You must fill both data fields.";
 const std::string kFillFourFields = "You must fill all four data fields.";
-const std::string kFeedGreaterThanZero = "Error, Values must be greater than zero";
 
 constexpr double kShopPi = 3.1416;
 constexpr double kRpmPerSfmOnOneInch = 3.81972;
@@ -50,7 +49,7 @@ std::string FeedRefusal(const FeedTexts& texts) {
     for (const std::string* box : boxes)
         if (box->empty()) return kFillFourFields;
     for (const std::string* box : boxes)
-        if (ParseLeadingNumber(*box) <= 0) return kFeedGreaterThanZero;
+        if (ParseLeadingNumber(*box) <= 0) return kValuesAboveZeroNoStopMessage;
     return "";
 }
 

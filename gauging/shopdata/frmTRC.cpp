@@ -7,10 +7,6 @@
 #include "gauging/shopdata/ToolRadiusComp.h"
 #include "gauging/shopdata/frmToolRadCompView.h"
 
-namespace {
-const std::string kPackedHint = "enter 22\xB0 3' 22\" as 22.0322";
-}  // namespace
-
 frmTRC::frmTRC() : Form("frmTRC") {
     SetCaption("Tool Radius Compensation");
     SetClientSize(4320, 4860);
@@ -37,7 +33,7 @@ frmTRC::frmTRC() : Form("frmTRC") {
 }
 
 void frmTRC::chkDMStrc_Click() {
-    Field3079.SetCaption(chkDMStrc.Value() == 1 ? kPackedHint : "");
+    Field3079.SetCaption(chkDMStrc.Value() == 1 ? kEnterDmsHint : "");
 }
 
 void frmTRC::Command1_Click() {

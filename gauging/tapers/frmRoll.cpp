@@ -13,7 +13,6 @@ namespace {
 
 const std::string kFillAllFields =
     "Error, Please fill all data fields, only the riser can have a zero value.";
-const std::string kInvalidRiser = "Error, Invalid input in data field #4";
 const std::string kSharpCornerSize = "Sharp Corner Size";
 const std::string kSizeOverRolls = "Size Over Rolls";
 
@@ -94,7 +93,7 @@ bool frmRoll::InputsPass() {
         return false;
     }
     if (IsNumericInput(txtRiserRoll.Text()) != 1) {
-        ShowProgramMessage(kInvalidRiser);
+        ShowProgramMessage(kInvalidFieldFourMessage);
         return false;
     }
     return true;

@@ -14,7 +14,6 @@ namespace {
 const std::string kHeightTooLarge = "Error, Sine Bar equal or shorter than Height.";
 const std::string kAngleCaption = "Angle's Incline";
 const std::string kHeightCaption = "Gage Block Height";
-const std::string kDmsHint = "enter 22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322";
 
 }  // namespace
 
@@ -67,7 +66,7 @@ void frmSinePlate::optHeight_Click() {
 }
 
 void frmSinePlate::chkDMSsine_Click() {
-    txtHelpAng.SetCaption(chkDMSsine.Value() == 1 ? kDmsHint : "");
+    txtHelpAng.SetCaption(chkDMSsine.Value() == 1 ? kEnterDmsHint : "");
 }
 
 // Both boxes must read above zero as typed, and an angle in dd.mmss again once converted.

@@ -13,7 +13,6 @@
 namespace {
 
 const std::string kSmallEndTooLarge = "Error, Small end larger than or equal to large end.";
-const std::string kDmsHint = "enter 22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322";
 
 enum TaperMode {
     kLargeEnd = 0,
@@ -122,7 +121,7 @@ void frmTapers::ShowRows(bool second, bool third) {
 }
 
 void frmTapers::optTaperDMS_Click() {
-    ShowProgramMessage(kDmsHint);
+    ShowProgramMessage(kEnterDmsHint);
 }
 
 void frmTapers::Command1_Click() {

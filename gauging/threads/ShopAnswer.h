@@ -17,6 +17,9 @@ struct ShopAnswer {
     static ShopAnswer NoAnswer(const std::string& message) { return {"", message, true}; }
 };
 
+// The refusal of a pitch of zero, word for word the same in the three-wire and the tap drill windows.
+inline const std::string kPitchAboveZero = "Error, Pitch value must be greater than zero.";
+
 // Shows the refusal of a thread or hole window, emptying its answer box first when the entries have no
 // answer at all.
 void ShowRefusal(forms::TextBox& answerBox, const ShopAnswer& answer);

@@ -29,7 +29,7 @@ ShopAnswer TapDrillAnswer(const TapEntries& entries) {
     if (entries.pitch.empty() || entries.percent.empty() || entries.tapSize.empty())
         return ShopAnswer::Refuse(kTapFillAll);
     const double pitch = ParseLeadingNumber(entries.pitch);
-    if (pitch == 0) return ShopAnswer::Refuse(kTapPitchAboveZero);
+    if (pitch == 0) return ShopAnswer::Refuse(kPitchAboveZero);
     const double percent = ParseLeadingNumber(entries.percent);
     if (percent == 0) return ShopAnswer::Refuse(kTapPercentAboveZero);
     if (entries.tapType < kCuttingTap || entries.tapType > kFormingTap)

@@ -23,5 +23,4 @@ struct TapEntries {
 ShopAnswer TapDrillAnswer(const TapEntries& entries);
 
 inline const std::string kTapFillAll = "Error, Please fill all three data fields.";
-inline const std::string kTapPitchAboveZero = "Error, Pitch value must be greater than zero.";
 inline const std::string kTapPercentAboveZero = "Error, Percent value must be greater than zero.";

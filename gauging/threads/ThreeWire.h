@@ -78,5 +78,4 @@ ShopAnswer ThreadDepthMessage(const ThreeWireEntries& entries);
 
 inline const std::string kThreeWireFillAll =
     "Error, Please fill all three data fields with values greater than zero.";
-inline const std::string kPitchAboveZero = "Error, Pitch value must be greater than zero.";
 inline const std::string kTpiOrPitchAboveZero = "Error, TPI or Pitch value must be greater than zero.";

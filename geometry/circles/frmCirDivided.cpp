@@ -73,7 +73,7 @@ frmCirDivided::frmCirDivided() : Form("frmCirDivided") {
 
 void frmCirDivided::chkDMSCirDiv_Click() {
     if (chkDMSCirDiv.Value() == 1)
-        Field2811.SetCaption("enter 22" + CharFromCode(176) + " 3' 22" + CharFromCode(34) + " as 22.0322");
+        Field2811.SetCaption(kEnterDmsHint);
     else
         Field2811.SetCaption("");
 }

@@ -31,20 +31,7 @@ void LayOutPointRows(const PointRows& rows, std::span<const int> rowTops, int yB
     }
 }
 
-void LayOutTwoPointWindow(const TwoPointLayout& layout) {
-    static const std::array<const char*, 4> kSymbols{"X1", "Y1", "X2", "Y2"};
-    for (std::size_t row = 0; row < kSymbols.size(); ++row) {
-        const int top = 285 + 420 * static_cast<int>(row);
-        layout.labels[row]->SetCaption(kSymbols[row]);
-        layout.labels[row]->Move(480, top + 30, 375, 255);
-        layout.boxes[row]->Move(960, top, 2220, 285);
-    }
-    layout.answer->SetMultiLine(true);
-    layout.answer->Move(300, 2010, 2880, 735);
-    layout.clearAll->SetCaption("Clear All");
-    layout.clearAll->Move(300, 2925, 900, 375);
-    layout.calculate->SetCaption("Calculate");
-    layout.calculate->Move(1290, 2925, 900, 375);
-    layout.image->SetCaption("Image");
-    layout.image->Move(2280, 2925, 900, 375);
+void ShowPointsAnswer(forms::TextBox& answerBox, const PointsAnswer& answer) {
+    if (!answer.refusal.empty()) return RefuseAnswer(answerBox, answer.refusal);
+    answerBox.SetText(answer.text);
 }

@@ -1,13 +1,13 @@
 #pragma once
-// What the windows that take typed points share: their two input checks and the layout of the distance
-// and middle windows.
+// What the windows that take typed points share: their two input checks, the layout of their point rows
+// and the way an answer or its refusal reaches the answer box.
 
-#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
 
 #include "forms/Control.h"
+#include "geometry/points/PointsAndLines.h"
 
 // The checks of a point-entry window, in their order, each with the window's own message: every box
 // filled, then every box a plain number (digits, one point, a leading minus). Shows the message of
@@ -25,14 +25,6 @@ struct PointRows {
 };
 void LayOutPointRows(const PointRows& rows, std::span<const int> rowTops, int yBoxWidth);
 
-// The distance and middle windows: labelled rows X1, Y1, X2, Y2, the answer box under them and the
-// buttons Clear All, Calculate and Image along the bottom.
-struct TwoPointLayout {
-    std::array<forms::Label*, 4> labels;
-    std::array<forms::TextBox*, 4> boxes;
-    forms::TextBox* answer;
-    forms::CommandButton* clearAll;
-    forms::CommandButton* calculate;
-    forms::CommandButton* image;
-};
-void LayOutTwoPointWindow(const TwoPointLayout& layout);
+// Writes the answer into the answer box, or refuses the values through common/Messages.h: the box
+// emptied, then the message shown.
+void ShowPointsAnswer(forms::TextBox& answerBox, const PointsAnswer& answer);

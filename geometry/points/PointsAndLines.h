@@ -1,17 +1,23 @@
 #pragma once
 // Coordinate geometry of points and lines in one plane: distance, middle, the crossing of two lines, the
 // circle through three points and the angle of a slope. Each Calc… procedure returns the whole answer
-// text, rounded to gDecPlace places; one that refuses its input shows the message itself and returns "".
+// text, rounded to gDecPlace places, or the message that refuses the values.
 
 #include <optional>
 #include <string>
 
-std::string CalcDistTwoPoints(double x1, double x2, double y1, double y2);
-std::string CalcMidTwoPoints(double x1, double y1, double x2, double y2);
+struct PointsAnswer {
+    std::string text;
+    std::string refusal;  // empty when text holds the answer
+};
+
+// Both X values first, then both Y values.
+PointsAnswer CalcDistTwoPoints(double x1, double x2, double y1, double y2);
+PointsAnswer CalcMidTwoPoints(double x1, double y1, double x2, double y2);
 // Line 1 runs through points 1 and 2, line 2 through points 3 and 4.
-std::string CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
-                             double y4);
-std::string CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3);
+PointsAnswer CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
+                              double y4);
+PointsAnswer CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3);
 
 // The arctangent in degrees, with the handbook factor 57.2957795130823.
 double ArcTanDeg(double x);

@@ -12,7 +12,6 @@
 #include "common/Settings.h"
 
 const std::string kOblInvalidInput = "Error, Invalid Input";
-const std::string kOblInvalidInputPlain = "Invalid Input";
 const std::string kOblInvalidInputLower = "invalid input";
 const std::string kOblTwoSolutions = "There are two solutions possible, both will be calculated.";
 
@@ -165,7 +164,7 @@ std::string SolveSidesACAngleA(Parts& t, bool& second) {
 // Case 7: sides a, b and angle B.
 std::string SolveSidesABAngleB(Parts& t, bool& second) {
     double r = t.a * SinDeg(t.B) / t.b;
-    if (std::string refusal = SideSideAngleChecks(t.B, r, kOblInvalidInputPlain); !refusal.empty())
+    if (std::string refusal = SideSideAngleChecks(t.B, r, kInvalidInputBareMessage); !refusal.empty())
         return refusal;
     second = ObliqueSecondSolution(t.b, t.a, t.B, "abB");
     t.A = ArcSinDeg(r);
@@ -188,7 +187,7 @@ std::string SolveSidesACAngleC(Parts& t, bool& second) {
 // Case 13: sides b, c and angle B.
 std::string SolveSidesBCAngleB(Parts& t, bool& second) {
     double r = t.c * SinDeg(t.B) / t.b;
-    if (std::string refusal = SideSideAngleChecks(t.B, r, kOblInvalidInputPlain); !refusal.empty())
+    if (std::string refusal = SideSideAngleChecks(t.B, r, kInvalidInputBareMessage); !refusal.empty())
         return refusal;
     second = ObliqueSecondSolution(t.b, t.c, t.B, "cbB");
     t.C = ArcSinDeg(r);
@@ -200,7 +199,7 @@ std::string SolveSidesBCAngleB(Parts& t, bool& second) {
 // Case 16: sides b, c and angle C.
 std::string SolveSidesBCAngleC(Parts& t, bool& second) {
     double r = t.b * SinDeg(t.C) / t.c;
-    if (std::string refusal = SideSideAngleChecks(t.C, r, kOblInvalidInputPlain); !refusal.empty())
+    if (std::string refusal = SideSideAngleChecks(t.C, r, kInvalidInputBareMessage); !refusal.empty())
         return refusal;
     second = ObliqueSecondSolution(t.c, t.b, t.C, "bcC");
     t.B = ArcSinDeg(r);

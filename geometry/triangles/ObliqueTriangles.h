@@ -11,7 +11,6 @@
 // The refusals of the solving steps; each case shows the one its check names. A value the arithmetic
 // cannot give is refused with the shared no-solution message.
 extern const std::string kOblInvalidInput;       // "Error, Invalid Input"
-extern const std::string kOblInvalidInputPlain;  // "Invalid Input"
 extern const std::string kOblInvalidInputLower;  // "invalid input"
 extern const std::string kOblTwoSolutions;       // the notice of the ambiguous case
 

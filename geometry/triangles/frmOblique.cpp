@@ -11,7 +11,6 @@
 
 namespace {
 
-const std::string kFillThree = "Error, Please fill three data fields with values greater than zero.";
 const std::string kThreeAngles = "Error, Three angles cannot be entered.";
 const std::string kCalculatingTwo = "Calculating two solutions...";
 
@@ -216,11 +215,11 @@ void frmOblique::cmdODone_Click() {
 std::string frmOblique::RefusalOfTexts() const {
     const std::string &a = txtO_Side_a.Text(), &b = txtO_Side_b.Text(), &c = txtO_Side_c.Text();
     const std::string &A = txtO_Angle_A.Text(), &B = txtO_Angle_B.Text(), &C = txtO_Angle_C.Text();
-    if (CountPositiveSix(a, b, c, A, B, C) != 3) return kFillThree;
-    if (CountNonEmptySix(a, b, c, A, B, C) != 3) return kFillThree;
+    if (CountPositiveSix(a, b, c, A, B, C) != 3) return kFillThreeAboveZeroMessage;
+    if (CountNonEmptySix(a, b, c, A, B, C) != 3) return kFillThreeAboveZeroMessage;
     if (!A.empty() && !B.empty() && !C.empty()) return kThreeAngles;
     for (const forms::TextBox* box : {&txtO_Angle_A, &txtO_Angle_B, &txtO_Angle_C})
-        if (!box->Text().empty() && AngleOf(*box) <= 0) return kFillThree;
+        if (!box->Text().empty() && AngleOf(*box) <= 0) return kFillThreeAboveZeroMessage;
     return "";
 }
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-const std::string kNotGreaterThanZero = "Error, Values must be greater than zero";
 const std::string kSideANotAboveB = "Error, Side a cannot be less than or equal to Side b.";
 const std::string kSideANotAboveC = "Error, Side a cannot be less than or equal to Side c.";
 const std::string kAngleTooLarge = "Error, Angle equal  or greater than 90 degrees";
@@ -189,14 +188,14 @@ std::string frmTrig::RefusalOfInputs() const {
     const int pair = popSides.ListIndex();
     const double one = ParseLeadingNumber(txtSideOne.Text());
     const double two = ParseLeadingNumber(txtSideTwo.Text());
-    if (one <= 0 || two <= 0) return kNotGreaterThanZero;
+    if (one <= 0 || two <= 0) return kValuesAboveZeroNoStopMessage;
     if (pair == kSidesAB && AtMost(one, two)) return kSideANotAboveB;
     if (pair == kSidesCA && AtLeast(one, two)) return kSideANotAboveC;
     if (IsAnglePair(pair)) {
         if (AtLeast(one, 90)) return kAngleTooLarge;
         if (chkDMS.Value() == 1) {
             const double degrees = ParseLeadingNumber(DMStoDD(txtSideOne.Text()));
-            if (degrees <= 0) return kNotGreaterThanZero;
+            if (degrees <= 0) return kValuesAboveZeroNoStopMessage;
             if (AtLeast(degrees, 90)) return kAngleTooLarge;
         }
     }

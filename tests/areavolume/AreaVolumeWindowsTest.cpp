@@ -142,6 +142,50 @@ TEST_F(AreaVolumeWindowsTest, CalculateReadsTheShapeFromTheListEveryTime) {
     EXPECT_EQ(again.txtAns.Text(), "Area= 12.5664\r\nVolume= 4.1888");
 }
 
+// Entries that have no answer empty the answer box before the message shows; a check that keeps the
+// answer leaves it standing behind the message.
+TEST_F(AreaVolumeWindowsTest, RefusalsEmptyTheAnswerBeforeTheirMessage) {
+    const struct {
+        const char* why;
+        int shape;
+        std::vector<std::string> answered;
+        std::vector<std::string> refused;
+        const char* message;
+        bool emptied;
+    } kCases[] = {
+        {"a box left empty",
+         kCircularRing,
+         {"3", "2"},
+         {"3", ""},
+         "Error, Please fill all data fields with values greater than zero.",
+         true},
+        {"an area beyond the range of numbers", kSquare, {"2"}, {"1e200"}, "Invalid Input!", true},
+        {"a sector's zero radius",
+         kCircularSector,
+         {"1", "2", ""},
+         {"1", "0", "5"},
+         "Please fill data fields with values greater than zero.",
+         false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        form2& f = Select(c.shape);
+        RecordAnswerWhileShown(f.txtAns);
+        for (std::size_t box = 0; box < c.answered.size(); ++box) Boxes(f)[box]->UserType(c.answered[box]);
+        f.Command1.UserClick();
+        const std::string answer = f.txtAns.Text();
+        ASSERT_FALSE(answer.empty());
+        boxes.ClearShown();
+        answersWhileShown.clear();
+        for (std::size_t box = 0; box < c.refused.size(); ++box) Boxes(f)[box]->UserType(c.refused[box]);
+        f.Command1.UserClick();
+        const std::string standing = c.emptied ? "" : answer;
+        EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(answersWhileShown, std::vector<std::string>{standing});
+        EXPECT_EQ(f.txtAns.Text(), standing);
+    }
+}
+
 TEST_F(AreaVolumeWindowsTest, BothNoteButtonsShowTheHandbookNote) {
     TheForm<form1>().Command3.UserClick();
     form2& f = Select(kCube);

@@ -15,3 +15,7 @@ std::vector<std::string> HeadlessTest::Prompts() const {
 std::string HeadlessTest::LastPrompt() const {
     return boxes.Shown().empty() ? "" : boxes.Shown().back().prompt;
 }
+
+void HeadlessTest::RecordAnswerWhileShown(const forms::TextBox& answer) {
+    boxes.OnShown([this, &answer](const forms::ShownBox&) { answersWhileShown.push_back(answer.Text()); });
+}

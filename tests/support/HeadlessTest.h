@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Control.h"
 #include "forms/Headless.h"
 
 class HeadlessTest : public ::testing::Test, public forms::HeadlessServices {
@@ -18,4 +19,8 @@ class HeadlessTest : public ::testing::Test, public forms::HeadlessServices {
     std::vector<std::string> Prompts() const;
     // The prompt of the last box shown, or the empty text.
     std::string LastPrompt() const;
+
+    // From now on, each message box that shows records what the answer box holds at that moment.
+    void RecordAnswerWhileShown(const forms::TextBox& answer);
+    std::vector<std::string> answersWhileShown;
 };

@@ -71,7 +71,7 @@ TEST_F(ArcCenterTest, CentreAndRadiusOfTheCircleThroughThreePoints) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-// Refused after "Calculating...": the answer box ends up empty.
+// Refused after "Calculating...": the answer box is emptied before the message shows.
 TEST_F(ArcCenterTest, PointsThatGiveNoCentreAreRefused) {
     struct Case {
         const char* why;
@@ -89,12 +89,15 @@ TEST_F(ArcCenterTest, PointsThatGiveNoCentreAreRefused) {
          "Error, Straight Line."},
         {"points 2 and 3 the same", {"0", "0", "1", "1", "1", "1"}, "Error, Straight Line."},
     };
+    RecordAnswerWhileShown(TheForm<frmArcCenter>().txtArcCenter);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         boxes.ClearShown();
+        answersWhileShown.clear();
         ThreePointArc({"1", "2", "3", "4", "5", "2"});
         EXPECT_EQ(ThreePointArc(c.points), "");
         EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(answersWhileShown, std::vector<std::string>{""});
     }
 }
 

@@ -26,22 +26,22 @@ class PointsAndLinesTest : public HeadlessTest {
   protected:
     std::string Distance(const char* x1, const char* y1, const char* x2, const char* y2) {
         auto& f = TheForm<frmDistTwoPoints>();
-        f.txtX1D.UserType(x1);
-        f.txtY1D.UserType(y1);
-        f.txtX2D.UserType(x2);
-        f.txtY2D.UserType(y2);
+        f.X1Box.UserType(x1);
+        f.Y1Box.UserType(y1);
+        f.X2Box.UserType(x2);
+        f.Y2Box.UserType(y2);
         f.Command1.UserClick();
-        return f.txtDisTwoPointsAns.Text();
+        return f.AnswerBox.Text();
     }
 
     std::string Middle(const char* x1, const char* y1, const char* x2, const char* y2) {
         auto& f = TheForm<frmMidTwoPoints>();
-        f.txtX1M.UserType(x1);
-        f.txtY1M.UserType(y1);
-        f.txtX2M.UserType(x2);
-        f.txtY2M.UserType(y2);
+        f.X1Box.UserType(x1);
+        f.Y1Box.UserType(y1);
+        f.X2Box.UserType(x2);
+        f.Y2Box.UserType(y2);
         f.Command1.UserClick();
-        return f.txtMidTwoPointsAns.Text();
+        return f.AnswerBox.Text();
     }
 
     // Points in the order X1 Y1 X2 Y2 X3 Y3 X4 Y4: line 1 through points 1 and 2, line 2 through 3 and 4.
@@ -135,10 +135,17 @@ TEST_F(PointsAndLinesTest, EmptyBoxIsReportedBeforeInvalidData) {
     EXPECT_EQ(LastPrompt(), "Error, Please fill all four data fields.");
 }
 
-TEST_F(PointsAndLinesTest, DistanceBeyondTheRangeOfNumbersIsRefused) {
+// Refused after "Calculating...": the answer box is emptied before the message shows.
+TEST_F(PointsAndLinesTest, DistanceAndMiddleBeyondTheRangeOfNumbersAreRefused) {
     const std::string huge = "1" + std::string(308, '0');
+    EXPECT_EQ(Distance("0", "0", "3", "4"), "Distance=  5");
+    RecordAnswerWhileShown(TheForm<frmDistTwoPoints>().AnswerBox);
     EXPECT_EQ(Distance(("-" + huge).c_str(), "0", huge.c_str(), "0"), "");
-    EXPECT_EQ(LastPrompt(), "Error, No solution for the values entered.");
+    EXPECT_EQ(Middle("1", "2", "4", "6"), "X middle=  2.5\r\nY middle=  4");
+    RecordAnswerWhileShown(TheForm<frmMidTwoPoints>().AnswerBox);
+    EXPECT_EQ(Middle(huge.c_str(), "0", huge.c_str(), "0"), "");
+    EXPECT_EQ(Prompts(), std::vector<std::string>(2, "Error, No solution for the values entered."));
+    EXPECT_EQ(answersWhileShown, std::vector<std::string>(2, ""));
 }
 
 struct IntersectionCase {
@@ -178,7 +185,7 @@ TEST_F(PointsAndLinesTest, IntersectionOfTwoLines) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-// Refused after "Calculating...": the answer box ends up empty.
+// Refused after "Calculating...": the answer box is emptied before the message shows.
 TEST_F(PointsAndLinesTest, IntersectionRefusesLinesWithoutOneCrossing) {
     const IntersectionCase kCases[] = {
         {"line 1 vertical", {"2", "0", "2", "5", "0", "0", "4", "4"}, ""},
@@ -190,12 +197,15 @@ TEST_F(PointsAndLinesTest, IntersectionRefusesLinesWithoutOneCrossing) {
          ""},
         {"the same line twice", {"0", "0", "1", "1", "2", "2", "3", "3"}, ""},
     };
+    RecordAnswerWhileShown(TheForm<frmIntersect>().txtIntAns);
     for (const IntersectionCase& c : kCases) {
         SCOPED_TRACE(c.why);
         boxes.ClearShown();
+        answersWhileShown.clear();
         Intersection({"0", "0", "4", "4", "0", "4", "4", "0"});
         EXPECT_EQ(Intersection(c.points), c.answer);
         EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, Invalid Input."});
+        EXPECT_EQ(answersWhileShown, std::vector<std::string>{""});
     }
 }
 
@@ -219,15 +229,11 @@ TEST_F(PointsAndLinesTest, ClearAllEmptiesEveryBox) {
     Distance("0", "0", "3", "4");
     auto& distance = TheForm<frmDistTwoPoints>();
     distance.Command2.UserClick();
-    for (const forms::TextBox* box : {&distance.txtX1D, &distance.txtY1D, &distance.txtX2D, &distance.txtY2D,
-                                      &distance.txtDisTwoPointsAns})
-        EXPECT_EQ(box->Text(), "") << box->Name();
+    ExpectEveryTextBoxEmpty(distance);
     Middle("1", "2", "4", "6");
     auto& middle = TheForm<frmMidTwoPoints>();
     middle.Command2.UserClick();
-    for (const forms::TextBox* box :
-         {&middle.txtX1M, &middle.txtY1M, &middle.txtX2M, &middle.txtY2M, &middle.txtMidTwoPointsAns})
-        EXPECT_EQ(box->Text(), "") << box->Name();
+    ExpectEveryTextBoxEmpty(middle);
     Intersection({"0", "0", "4", "4", "0", "4", "4", "0"});
     auto& crossing = TheForm<frmIntersect>();
     crossing.Command2.UserClick();

@@ -97,10 +97,7 @@ TEST_F(SlopeTest, RefusalsEmptyTheAnswer) {
         {"letters are named before an empty box", "abc", "", "4", "3", "Error, Invalid Input."},
         {"an empty box", "0", "0", "", "3", "Error, Please fill all data fields."},
     };
-    std::vector<std::string> answersWhileShown;
-    boxes.OnShown([&](const forms::ShownBox&) {
-        answersWhileShown.push_back(TheForm<frmInclineOfLine>().txtInclineLineAns.Text());
-    });
+    RecordAnswerWhileShown(TheForm<frmInclineOfLine>().txtInclineLineAns);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         boxes.ClearShown();
