@@ -1,7 +1,12 @@
 #include "quickcode/HoleListWindow.h"
 
 #include "common/Messages.h"
+#include "common/NumberText.h"
 #include "common/WindowOps.h"
+
+std::string WaitingFor(const std::string& holes) {
+    return "Please wait..." + kNewLine + "Calculating " + holes;
+}
 
 void WriteHoleList(forms::Form& window, forms::TextBox& answer, bool& listing, const std::string& waiting,
                    const std::function<std::optional<std::string>()>& buildList) {

@@ -13,6 +13,9 @@
 // Both windows refuse a pattern beyond what the lists can number, before anything is written.
 inline const std::string kHolePatternLimit = "Error, The hole pattern must hold from 1 to 32767 holes.";
 
+// The waiting text's start: "Please wait...", then on a new line "Calculating " and the count of holes.
+std::string WaitingFor(const std::string& holes);
+
 // Writes the waiting text into the answer box, lets pending window events run once, then writes the
 // list that buildList returns (a list that cannot be built empties the box and says so). `listing` is
 // true while the events run, so the window can ignore a second Calculate arriving then; a window

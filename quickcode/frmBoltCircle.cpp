@@ -16,9 +16,8 @@ const std::string kHolesAboveZero = "Error, # of holes must be greater than zero
 const std::string kAngleAbove359 = "angle greater than 359 degrees.";
 const std::string kInvalidAngle = "Error, Invalid input in the angle data field";
 const std::string kHelp =
-    "If entering the angle in Degrees Minutes Seconds enter 22" + CharFromCode(176) + " 3' 22" +
-    CharFromCode(34) + " as 22.0322 (always use a leading zero for minutes or seconds less than 10)" +
-    CharFromCode(10) + "A neg. or pos. start angle may be entered. (To start before or after 3 o'clock pos.)";
+    kDmsEntryMessage + CharFromCode(10) +
+    "A neg. or pos. start angle may be entered. (To start before or after 3 o'clock pos.)";
 
 constexpr double kLargestStartAngle = 359;
 
@@ -75,8 +74,7 @@ void frmBoltCircle::Command1_Click() {
     const double centreY = ParseLeadingNumber(Text4.Text());
     const double start = StartAngle(*this);
     const auto noNumbers = static_cast<std::int16_t>(chkNoNumbers.Value());
-    WriteHoleList(*this, Text7, listing_,
-                  "Please wait..." + kNewLine + "Calculating " + Text2.Text() + " holes.",
+    WriteHoleList(*this, Text7, listing_, WaitingFor(Text2.Text()) + " holes.",
                   [=] { return BoltCircleList(diameter, holes, centreX, centreY, start, noNumbers); });
 }
 

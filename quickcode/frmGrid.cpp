@@ -56,8 +56,7 @@ void frmGrid::Command1_Click() {
     const double stepX = ParseLeadingNumber(txtXstep.Text());
     const double stepY = ParseLeadingNumber(txtYstep.Text());
     const auto noNumbers = static_cast<std::int16_t>(chkNoNumbers.Value());
-    WriteHoleList(*this, txtGridAns, listing_,
-                  "Please wait..." + kNewLine + "Calculating " + NumberToText(holesX * holesY) + " holes",
+    WriteHoleList(*this, txtGridAns, listing_, WaitingFor(NumberToText(holesX * holesY)) + " holes",
                   [=] { return GridHoleList(startX, startY, holesX, holesY, stepX, stepY, noNumbers); });
 }
 

@@ -8,7 +8,7 @@
 namespace {
 const std::string kDecimalDegrees = "Decimal Degrees";
 const std::string kPackedDegrees = "Deg. Min. Sec.";
-const std::string kPackedHint = "      enter 22\xB0 3' 22\" as 22.0322";
+const std::string kPackedHint = "      " + kEnterDmsHint;
 }  // namespace
 
 frmDDtoDMS::frmDDtoDMS() : Form("frmDDtoDMS") {
