@@ -9,8 +9,6 @@
 #include "gauging/tapers/InspectionFormulas.h"
 #include "gauging/tapers/frmPinView.h"
 
-namespace {}  // namespace
-
 frmPinInaDiamond::frmPinInaDiamond() : Form("frmPinInaDiamond") {
     SetCaption("Gage Pin In A Diamond Shape");
     SetClientSize(4560, 2400);

@@ -17,8 +17,8 @@ ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& 
     if (d == 0 || a == 0) return ShopAnswer::Refuse(kDrillAngleAboveZero);
     if (HalfAngleTangentIsZero(a)) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     // A flat-bottomed drill has no point, whatever its size: the pole's rounding remnant would not give 0.
-    if (HalfAngleTangentAtPole(a)) return {"Compensation= " + RoundedText(0, gDecPlace), ""};
-    const double compensation = (d / 2) / TanDeg(a / 2) - (f / 2) / TanDeg(a / 2);
+    const double compensation =
+        HalfAngleTangentAtPole(a) ? 0 : (d / 2) / TanDeg(a / 2) - (f / 2) / TanDeg(a / 2);
     if (!AllFinite({compensation})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
     return {"Compensation= " + RoundedText(compensation, gDecPlace), ""};
 }
