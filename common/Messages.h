@@ -15,9 +15,10 @@ inline const std::string kChooseEntryMessage = "Error, Please choose an entry fr
 inline const std::string kValuesAboveZeroMessage = "Error, Values must be greater than zero.";
 // The same words without the closing stop, as the feed and the right-triangle checks show them.
 inline const std::string kValuesAboveZeroNoStopMessage = "Error, Values must be greater than zero";
+// "Invalid input" in the three ways the windows write it: lower-case "input", title case "Input", and
+// bare, with neither "Error, " nor a stop.
 inline const std::string kInvalidInputMessage = "Error, Invalid input.";
 inline const std::string kInvalidInputTitledMessage = "Error, Invalid Input.";
-// The bare form, with neither "Error, " nor a stop.
 inline const std::string kInvalidInputBareMessage = "Invalid Input";
 inline const std::string kInvalidFieldFourMessage = "Error, Invalid input in data field #4";
 inline const std::string kFillTwoFieldsMessage = "You must fill two data fields.";

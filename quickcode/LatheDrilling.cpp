@@ -1,5 +1,6 @@
 #include "quickcode/LatheDrilling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Comparisons.h"
@@ -69,29 +70,22 @@ bool Opening(const LatheDrillInput& in, LineSink& sink) {
            sink.Line("Z" + LatheNumber(in.zStart + in.chipClear));
 }
 
-// The line that stops a rapid the chip clearance above the bottom just drilled. Written onto that bottom
-// it clears no chips: a fault.
-bool ClearanceLine(const std::string& word, double bottom, double clearance, LineSink& sink) {
-    const std::string above = LatheNumber(bottom + clearance);
-    if (above == LatheNumber(bottom)) return sink.Fault(LatheDrillFault::kClearanceOnBottom);
-    return sink.Line(word + above);
-}
-
 // Feeds to each peck's bottom in turn, backs off between two feeds and goes out to the R plane at the
 // end. A chip break backs off by the chip clearance; a deep hole, and every percentage peck, goes out to
 // the R plane and comes back down to the clearance above the bottom just drilled.
 class PeckWriter {
   public:
     PeckWriter(const LatheDrillInput& in, DrillType type, LineSink& sink)
-        : in_(in),
-          type_(type),
+        : type_(type),
           sink_(sink),
+          chipClear_(in.chipClear),
           feed_(LatheNumber(ParseLeadingNumber(in.feedrate))),
           rPlane_(LatheNumber(in.zStart + in.rPlane)) {}
 
-    // Feeds to the bottom z, written as depth. A peck below the 0.0001 the words show may end at a depth
-    // already reached as written: it is left out, so no feed goes twice to one depth.
-    bool FeedTo(double z, const std::string& depth) {
+    // Feeds to the bottom z. A peck below the 0.0001 the words show may end at a depth already reached
+    // as written: it is left out, so no feed goes twice to one depth.
+    bool FeedTo(double z) {
+        const std::string depth = LatheNumber(z);
         if (depth == reached_) return true;
         if (!reached_.empty() && !BackOff()) return false;
         if (!sink_.Peck() || !sink_.Line("G01 Z" + depth + " F" + feed_)) return false;
@@ -99,62 +93,60 @@ class PeckWriter {
         lastBottom_ = z;
         return true;
     }
-    bool FeedTo(double z) { return FeedTo(z, LatheNumber(z)); }
     bool Finish() { return sink_.Line("G00 Z" + rPlane_); }
 
   private:
     bool BackOff() {
-        if (type_ == kChipBreak) return ClearanceLine("G00 Z", lastBottom_, in_.chipClear, sink_);
-        return sink_.Line("G00 Z" + rPlane_) && ClearanceLine("Z", lastBottom_, in_.chipClear, sink_);
+        if (type_ == kChipBreak) return ClearanceLine("G00 Z");
+        return sink_.Line("G00 Z" + rPlane_) && ClearanceLine("Z");
+    }
+    // The line that stops a rapid the chip clearance above the bottom just drilled. Written onto that
+    // bottom it clears no chips: a fault.
+    bool ClearanceLine(const std::string& word) {
+        const std::string above = LatheNumber(lastBottom_ + chipClear_);
+        if (above == reached_) return sink_.Fault(LatheDrillFault::kClearanceOnBottom);
+        return sink_.Line(word + above);
     }
 
-    const LatheDrillInput& in_;
     DrillType type_;
     LineSink& sink_;
+    double chipClear_;
     std::string feed_, rPlane_;
     std::string reached_;  // the deepest bottom fed to, as written; empty before the first feed
     double lastBottom_ = 0;
 };
 
-// Full pecks of Q Peck, then what is left of the depth. The last feed stops at the depth as typed.
-bool EqualPecks(const LatheDrillInput& in, double q, PeckWriter& pecks) {
-    const std::string bottom = LatheNumber(in.zStart - in.zDepth);
+// Full pecks of Q Peck above the bottom.
+bool EqualPecksAbove(const LatheDrillInput& in, double q, PeckWriter& pecks) {
     const double n = std::floor(in.zDepth / q);
-    // Full pecks that reach the depth within the tolerance leave nothing below them (not 1.1E-16).
-    const bool rest = !NearlyEqual(n * q, in.zDepth);
+    // Full pecks that reach the depth within the tolerance leave nothing below them (not 1.1E-16): the
+    // last of them is the feed to the bottom.
+    const double above = NearlyEqual(n * q, in.zDepth) ? n - 1 : n;
     double z = in.zStart;
-    for (double i = 1; i <= n; ++i) {
-        z -= q;
-        if (!pecks.FeedTo(z, i == n && !rest ? bottom : LatheNumber(z))) return false;
-    }
-    return (!rest || pecks.FeedTo(in.zStart - in.zDepth, bottom)) && pecks.Finish();
+    for (double i = 1; i <= above; ++i)
+        if (!pecks.FeedTo(z -= q)) return false;
+    return true;
 }
 
-// Each peck a percentage of the one before, never below the minimum; the last one stops at the depth.
-bool ShrinkingPecks(const LatheDrillInput& in, double q, PeckWriter& pecks) {
-    double peck = q, drilled = q, z = in.zStart - q;
-    bool last = peck == in.zDepth;
-    for (;;) {
-        if (!pecks.FeedTo(z)) return false;
-        if (last) return pecks.Finish();
-        peck = PercentOf(peck, in.percentPeck);
-        if (peck < in.minPeck) peck = in.minPeck;
-        if (drilled + peck < in.zDepth) {
-            z -= peck;
-        } else {
-            z = in.zStart - in.zDepth;
-            last = true;
-        }
-        drilled += peck;
+// Pecks above the bottom, the first of Q Peck, each further one a percentage of the one before and
+// never below the minimum.
+bool ShrinkingPecksAbove(const LatheDrillInput& in, double q, PeckWriter& pecks) {
+    double peck = q, z = in.zStart;
+    for (double drilled = q; drilled < in.zDepth; drilled += peck) {
+        if (!pecks.FeedTo(z -= peck)) return false;
+        peck = std::max(PercentOf(peck, in.percentPeck), in.minPeck);
     }
+    return true;
 }
 
+// The pecks of the drill type, then the last feed, which stops at the depth as typed.
 bool Program(const LatheDrillInput& in, DrillType type, LineSink& sink) {
     if (!Opening(in, sink)) return false;
     const double q = in.qPeck < in.zDepth ? in.qPeck : in.zDepth;
     PeckWriter pecks(in, type, sink);
-    if (type == kPercentPeck) return ShrinkingPecks(in, q, pecks);
-    return EqualPecks(in, q, pecks);
+    const bool above =
+        type == kPercentPeck ? ShrinkingPecksAbove(in, q, pecks) : EqualPecksAbove(in, q, pecks);
+    return above && pecks.FeedTo(in.zStart - in.zDepth) && pecks.Finish();
 }
 
 }  // namespace

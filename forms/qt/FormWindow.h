@@ -27,7 +27,7 @@ class FormWindow : public QWidget, public forms::FormView {
     void SetOpener(FormWindow* opener) { opener_ = opener; }
     // Shows the window and brings it to the front; the first time it is placed as its form asks. A modal
     // window blocks input to every other window while it is shown.
-    void ShowWindow(bool modal = false);
+    void ShowWindow(bool modal);
     // Hides the window. When it had the keyboard, the keyboard goes back to its opener if that is still
     // shown; otherwise the window system chooses where it goes.
     void HideWindow();

@@ -1,7 +1,6 @@
 #include "geometry/circles/frmPolygons.h"
 
-#include <cmath>
-
+#include "common/Comparisons.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
@@ -11,11 +10,6 @@ namespace {
 
 const std::string kFillOnlyOneField = "Please fill only one data field.";
 const std::string kFillOneField = "Please fill one data field.";
-
-bool AllFinite(const PolygonSizes& sizes) {
-    return std::isfinite(sizes.acrossPoints) && std::isfinite(sizes.acrossFlats) &&
-           std::isfinite(sizes.sizeOfFlat);
-}
 
 // Shows a picture at its own size in pixels, centred in the space above the shape list.
 void PlacePicture(forms::Image& image, const char* picture, int widthPixels, int heightPixels) {
@@ -97,7 +91,8 @@ void frmPolygons::Command1_Click() {
     const PolygonSizes sizes = &given == &txtPol2   ? PolygonFromAcrossFlats(shape, value)
                                : &given == &txtPol1 ? PolygonFromAcrossPoints(shape, value)
                                                     : PolygonFromSizeOfFlat(shape, value);
-    if (!AllFinite(sizes)) return ShowProgramMessage(kNoSolutionMessage);
+    if (!AllFinite({sizes.acrossPoints, sizes.acrossFlats, sizes.sizeOfFlat}))
+        return ShowProgramMessage(kNoSolutionMessage);
     WriteSizes(given, shape, sizes);
 }
 

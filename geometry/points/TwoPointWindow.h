@@ -50,7 +50,6 @@ class TwoPointWindow : public forms::Form {
                    Calculation calculation, Diagram diagram);
 
   private:
-    // Rows X1, Y1, X2, Y2, the answer box under them, Clear All, Calculate and Image along the bottom.
     void LayOut();
 
     Calculation calculation_;

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/Messages.h"
 #include "forms/Control.h"
 
 // 1 when every angle box of the blend solvers holds dd.mmss, 0 for decimal degrees. Set only by the

@@ -56,10 +56,7 @@ void frmAra2::Command1_Click() {
     if (!allPositive) return RefuseAnswer(txtAnsRar2, kValuesAboveZeroMessage);
     const std::optional<VeeProfile> profile =
         SolveVeeProfile(height1, angle1.degrees, height2, angle2.degrees, radius);
-    if (!profile) {
-        RefuseNoSolution(txtAnsRar2);
-        return;
-    }
+    if (!profile) return RefuseNoSolution(txtAnsRar2);
     // The answer begins with an empty line.
     txtAnsRar2.SetText(
         JoinLines({"", AnswerLine("@1to@2 Hgt=", profile->drop1), AnswerLine("@1to@2 Len=", profile->run1),
