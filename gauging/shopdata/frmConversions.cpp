@@ -1,8 +1,8 @@
 #include "gauging/shopdata/frmConversions.h"
 
 #include "common/Messages.h"
+#include "common/ShopAnswer.h"
 #include "forms/Runtime.h"
-#include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/UnitConversions.h"
 
 frmConversions::frmConversions() : Form("frmConversions") {

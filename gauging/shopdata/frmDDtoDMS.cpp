@@ -1,9 +1,9 @@
 #include "gauging/shopdata/frmDDtoDMS.h"
 
 #include "common/Messages.h"
+#include "common/ShopAnswer.h"
 #include "forms/Runtime.h"
 #include "gauging/shopdata/AngleNotation.h"
-#include "gauging/shopdata/ShopAnswer.h"
 
 namespace {
 const std::string kDecimalDegrees = "Decimal Degrees";

@@ -2,8 +2,8 @@
 
 #include "common/Messages.h"
 #include "common/Settings.h"
+#include "common/ShopAnswer.h"
 #include "forms/Runtime.h"
-#include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/SpeedsAndFeeds.h"
 
 namespace {

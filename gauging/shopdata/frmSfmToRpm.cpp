@@ -1,8 +1,8 @@
 #include "gauging/shopdata/frmSfmToRpm.h"
 
 #include "common/Messages.h"
+#include "common/ShopAnswer.h"
 #include "forms/Runtime.h"
-#include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/SpeedsAndFeeds.h"
 
 frmSfmToRpm::frmSfmToRpm() : Form("frmSfmToRpm") {

@@ -2,8 +2,8 @@
 
 #include "common/Messages.h"
 #include "common/Settings.h"
+#include "common/ShopAnswer.h"
 #include "common/WindowOps.h"
-#include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/ToolRadiusComp.h"
 #include "gauging/shopdata/frmToolRadCompView.h"
 

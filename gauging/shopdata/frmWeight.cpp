@@ -3,9 +3,9 @@
 #include <iterator>
 
 #include "common/Messages.h"
+#include "common/ShopAnswer.h"
 #include "forms/Runtime.h"
 #include "gauging/shopdata/MaterialWeight.h"
-#include "gauging/shopdata/ShopAnswer.h"
 
 namespace {
 

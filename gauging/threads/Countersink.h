@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/Messages.h"
-#include "gauging/threads/ShopAnswer.h"
+#include "common/ShopAnswer.h"
 
 // The window's three boxes, each holding a value or the empty text.
 struct CountersinkEntries {

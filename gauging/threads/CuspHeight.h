@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/Messages.h"
-#include "gauging/threads/ShopAnswer.h"
+#include "common/ShopAnswer.h"
 
 enum CuspFind { kFindCuspHeight, kFindStepOver };
 

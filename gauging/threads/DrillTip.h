@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gauging/threads/ShopAnswer.h"
+#include "common/ShopAnswer.h"
 
 ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& angle,
                                 const std::string& flat);

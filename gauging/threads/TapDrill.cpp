@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
+#include "gauging/threads/ThreadMessages.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gauging/threads/ShopAnswer.h"
+#include "common/ShopAnswer.h"
 
 enum TapType { kCuttingTap = 0, kFormingTap };
 

@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
+#include "gauging/threads/ThreadMessages.h"
 
 namespace {
 

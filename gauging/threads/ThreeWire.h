@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gauging/threads/ShopAnswer.h"
+#include "common/ShopAnswer.h"
 
 // The thread forms in the order the window lists them.
 enum ThreadForm { kAnsu = 0, kWhitworth, kSharpV, kAcme, kLowenherz, kBritishAssoc, kIsoMetric };

@@ -41,9 +41,7 @@ void frmCusp::optStep_Click() {
 
 void frmCusp::Command1_Click() {
     const CuspFind find = optCusp.Value() ? kFindCuspHeight : kFindStepOver;
-    const ShopAnswer answer = SolveCusp(find, txtStepOrCusp.Text(), txtRadCusp.Text());
-    if (answer.Refused()) return ShowRefusal(txtCuspAns, answer);
-    txtCuspAns.SetText(answer.text);
+    ShowAnswer(txtCuspAns, SolveCusp(find, txtStepOrCusp.Text(), txtRadCusp.Text()));
 }
 
 void frmCusp::Command2_Click() {

@@ -23,8 +23,7 @@ frmDrillTip::frmDrillTip() : Form("frmDrillTip") {
 void frmDrillTip::Command1_Click() {
     const ShopAnswer answer =
         DrillTipCompensation(txtDrillDiam.Text(), txtDrillAngle.Text(), txtDrillFlat.Text());
-    if (answer.Refused()) return ShowRefusal(txtDrillCompAns, answer);
-    txtDrillCompAns.SetText(answer.text);
+    ShowAnswer(txtDrillCompAns, answer);
 }
 
 void frmDrillTip::Command2_Click() {

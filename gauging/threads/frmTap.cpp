@@ -73,9 +73,7 @@ void frmTap::Command1_Click() {
     entries.metric = chkMetTap.Value() == 1;
     entries.tapNumber = chkTapNo.Value() == 1;
     entries.tapType = popTypeTap.ListIndex();
-    const ShopAnswer answer = TapDrillAnswer(entries);
-    if (answer.Refused()) return ShowRefusal(txtTapAns, answer);
-    txtTapAns.SetText(answer.text);
+    ShowAnswer(txtTapAns, TapDrillAnswer(entries));
 }
 
 void frmTap::Command2_Click() {

@@ -86,9 +86,7 @@ void frmThreeWire::Command1_Click() {
     txtTWans.SetText(kCalculatingText);
     if (setup.wireOutsideLimits && ShowMessageBox(kInvalidWire, kYesNoFlags, kInvalidWireTitle) != kYes)
         return txtTWans.SetText("");
-    const ShopAnswer answer = MeasureThreeWire(setup);
-    if (answer.Refused()) return ShowRefusal(txtTWans, answer);
-    txtTWans.SetText(answer.text);
+    ShowAnswer(txtTWans, MeasureThreeWire(setup));
 }
 
 void frmThreeWire::Command2_Click() {

@@ -30,8 +30,3 @@ void LayOutPointRows(const PointRows& rows, std::span<const int> rowTops, int yB
         rows.yBoxes[row]->Move(2550, top, yBoxWidth, 285);
     }
 }
-
-void ShowPointsAnswer(forms::TextBox& answerBox, const PointsAnswer& answer) {
-    if (!answer.refusal.empty()) return RefuseAnswer(answerBox, answer.refusal);
-    answerBox.SetText(answer.text);
-}

@@ -1,13 +1,12 @@
 #pragma once
-// What the windows that take typed points share: their two input checks, the layout of their point rows
-// and the way an answer or its refusal reaches the answer box.
+// What the windows that take typed points share: their two input checks and the layout of their point
+// rows.
 
 #include <initializer_list>
 #include <span>
 #include <string>
 
 #include "forms/Control.h"
-#include "geometry/points/PointsAndLines.h"
 
 // The checks of a point-entry window, in their order, each with the window's own message: every box
 // filled, then every box a plain number (digits, one point, a leading minus). Shows the message of
@@ -24,7 +23,3 @@ struct PointRows {
     std::span<forms::TextBox* const> yBoxes;
 };
 void LayOutPointRows(const PointRows& rows, std::span<const int> rowTops, int yBoxWidth);
-
-// Writes the answer into the answer box, or refuses the values through common/Messages.h: the box
-// emptied, then the message shown.
-void ShowPointsAnswer(forms::TextBox& answerBox, const PointsAnswer& answer);

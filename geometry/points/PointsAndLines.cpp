@@ -14,35 +14,32 @@ namespace {
 
 constexpr const char* kStraightLineMessage = "Error, Straight Line.";
 
-PointsAnswer Refuse(const std::string& message) {
-    return {"", message};
-}
-
-PointsAnswer Answer(const std::string& text) {
-    return {text, ""};
+// Every refusal of these calculations leaves the entries without an answer.
+ShopAnswer Refuse(const std::string& message) {
+    return ShopAnswer::NoAnswer(message);
 }
 
 }  // namespace
 
-PointsAnswer CalcDistTwoPoints(double x1, double x2, double y1, double y2) {
+ShopAnswer CalcDistTwoPoints(double x1, double x2, double y1, double y2) {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     // hypot: squaring an offset near 1E+200 would overflow although the distance is finite.
     const double d = std::hypot(dx, dy);
     if (!std::isfinite(d)) return Refuse(kNoSolutionMessage);
-    return Answer("Distance= " + RoundedText(d, gDecPlace));
+    return ShopAnswer::Answer("Distance= " + RoundedText(d, gDecPlace));
 }
 
-PointsAnswer CalcMidTwoPoints(double x1, double y1, double x2, double y2) {
+ShopAnswer CalcMidTwoPoints(double x1, double y1, double x2, double y2) {
     const double xm = (x1 + x2) / 2;
     const double ym = (y1 + y2) / 2;
     if (!AllFinite({xm, ym})) return Refuse(kNoSolutionMessage);
-    return Answer("X middle= " + RoundedText(xm, gDecPlace) + kNewLine +
-                  "Y middle= " + RoundedText(ym, gDecPlace));
+    return ShopAnswer::Answer("X middle= " + RoundedText(xm, gDecPlace) + kNewLine +
+                              "Y middle= " + RoundedText(ym, gDecPlace));
 }
 
-PointsAnswer CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
-                              double y4) {
+ShopAnswer CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
+                            double y4) {
     if (x2 - x1 == 0) return Refuse(kInvalidInputTitledMessage);  // line 1 is vertical
     if (x4 - x3 == 0) return Refuse(kInvalidInputTitledMessage);  // line 2 is vertical
     if (y1 == y2 && y3 == y4) return Refuse(kInvalidInputTitledMessage);
@@ -55,11 +52,11 @@ PointsAnswer CalcIntersection(double x1, double x2, double x3, double x4, double
     // A horizontal second line gives its own Y exactly, free of the first line's rounding.
     const double y = m2 == 0 ? y3 : m1 * x + b1;
     if (!AllFinite({m1, m2, b1, b2, x, y})) return Refuse(kNoSolutionMessage);
-    return Answer("Intersection X= " + RoundedText(x, gDecPlace) + kNewLine +
-                  "Intersection Y= " + RoundedText(y, gDecPlace));
+    return ShopAnswer::Answer("Intersection X= " + RoundedText(x, gDecPlace) + kNewLine +
+                              "Intersection Y= " + RoundedText(y, gDecPlace));
 }
 
-PointsAnswer CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3) {
+ShopAnswer CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3) {
     // Both chord slopes are taken from point 1, so a point straight above or below it cannot be used.
     if (x2 - x1 == 0 || x3 - x1 == 0) return Refuse(kInvalidInputMessage);
     const double ma = (y2 - y1) / (x2 - x1);
@@ -73,8 +70,8 @@ PointsAnswer CalcThreePointArc(double x1, double x2, double x3, double y1, doubl
     const double h = b - k * mb;
     const double r = std::sqrt(Square(y3 - k) + Square(x3 - h));
     if (!AllFinite({ma, mb, a, b, k, h, r})) return Refuse(kNoSolutionMessage);
-    return Answer("X Arc Center= " + RoundedText(h, gDecPlace) + kNewLine + "Y Arc Center= " +
-                  RoundedText(k, gDecPlace) + kNewLine + "Radius= " + RoundedText(r, gDecPlace));
+    return ShopAnswer::Answer("X Arc Center= " + RoundedText(h, gDecPlace) + kNewLine + "Y Arc Center= " +
+                              RoundedText(k, gDecPlace) + kNewLine + "Radius= " + RoundedText(r, gDecPlace));
 }
 
 double ArcTanDeg(double x) {

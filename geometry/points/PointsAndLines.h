@@ -6,18 +6,15 @@
 #include <optional>
 #include <string>
 
-struct PointsAnswer {
-    std::string text;
-    std::string refusal;  // empty when text holds the answer
-};
+#include "common/ShopAnswer.h"
 
 // Both X values first, then both Y values.
-PointsAnswer CalcDistTwoPoints(double x1, double x2, double y1, double y2);
-PointsAnswer CalcMidTwoPoints(double x1, double y1, double x2, double y2);
+ShopAnswer CalcDistTwoPoints(double x1, double x2, double y1, double y2);
+ShopAnswer CalcMidTwoPoints(double x1, double y1, double x2, double y2);
 // Line 1 runs through points 1 and 2, line 2 through points 3 and 4.
-PointsAnswer CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
-                              double y4);
-PointsAnswer CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3);
+ShopAnswer CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
+                            double y4);
+ShopAnswer CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3);
 
 // The arctangent in degrees, with the handbook factor 57.2957795130823.
 double ArcTanDeg(double x);

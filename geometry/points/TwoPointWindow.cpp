@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "geometry/points/PointEntry.h"
+#include "geometry/points/PointsAndLines.h"
 
 namespace {
 constexpr const char* kInvalidDataMessage = "Error, Invalid data in one or more data fields.";
@@ -55,9 +56,8 @@ void TwoPointWindow::Command1_Click() {
     if (!PointBoxesAccepted({&X1Box, &Y1Box, &X2Box, &Y2Box}, kFillAllFourFieldsMessage, kInvalidDataMessage))
         return;
     AnswerBox.SetText(kCalculatingText);
-    ShowPointsAnswer(AnswerBox,
-                     calculation_(ParseLeadingNumber(X1Box.Text()), ParseLeadingNumber(Y1Box.Text()),
-                                  ParseLeadingNumber(X2Box.Text()), ParseLeadingNumber(Y2Box.Text())));
+    ShowAnswer(AnswerBox, calculation_(ParseLeadingNumber(X1Box.Text()), ParseLeadingNumber(Y1Box.Text()),
+                                       ParseLeadingNumber(X2Box.Text()), ParseLeadingNumber(Y2Box.Text())));
 }
 
 void TwoPointWindow::Command2_Click() {

@@ -42,7 +42,7 @@ class TwoPointWindow : public forms::Form {
         const char* answer;
     };
     // What a window calculates from the points (x1, y1) and (x2, y2).
-    using Calculation = PointsAnswer (*)(double x1, double y1, double x2, double y2);
+    using Calculation = ShopAnswer (*)(double x1, double y1, double x2, double y2);
     // Shows the window's diagram.
     using Diagram = void (*)();
 

@@ -50,7 +50,7 @@ void frmArcCenter::Command1_Click() {
     std::array<double, 6> v{};
     std::ranges::transform(texts, v.begin(),
                            [](const std::string& text) { return ParseLeadingNumber(text); });
-    ShowPointsAnswer(txtArcCenter, CalcThreePointArc(v[0], v[1], v[2], v[3], v[4], v[5]));
+    ShowAnswer(txtArcCenter, CalcThreePointArc(v[0], v[1], v[2], v[3], v[4], v[5]));
 }
 
 void frmArcCenter::Command2_Click() {

@@ -6,7 +6,7 @@
 
 namespace {
 // The distance is asked with both X values first, then both Y values.
-PointsAnswer Distance(double x1, double y1, double x2, double y2) {
+ShopAnswer Distance(double x1, double y1, double x2, double y2) {
     return CalcDistTwoPoints(x1, x2, y1, y2);
 }
 }  // namespace

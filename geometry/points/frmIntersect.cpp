@@ -48,7 +48,7 @@ void frmIntersect::Command1_Click() {
     std::array<double, 8> v{};
     std::ranges::transform(texts, v.begin(),
                            [](const std::string& text) { return ParseLeadingNumber(text); });
-    ShowPointsAnswer(txtIntAns, CalcIntersection(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]));
+    ShowAnswer(txtIntAns, CalcIntersection(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]));
 }
 
 void frmIntersect::Command2_Click() {

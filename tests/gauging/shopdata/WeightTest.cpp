@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "common/Messages.h"
+#include "common/ShopAnswer.h"
 #include "common/WindowOps.h"
 #include "gauging/shopdata/MaterialWeight.h"
-#include "gauging/shopdata/ShopAnswer.h"
 #include "gauging/shopdata/frmWeight.h"
 #include "tests/support/HeadlessTest.h"
 
