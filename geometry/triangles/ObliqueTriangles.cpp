@@ -333,9 +333,8 @@ void StoreSecondTriangle(const std::string& code, double o, double s, double G, 
 
 // The second triangle's acceptance: its sides must form a triangle, and every value it shows must be a
 // number.
-bool SecondTriangleAccepted(double& area) {
+bool SecondTriangleAccepted(double perimeter, double& area) {
     const double a2 = Obl2SideA, b2 = Obl2SideB, c2 = Obl2SideC;
-    const double perimeter = a2 + b2 + c2;
     const double s2 = 0.5 * perimeter;
     if ((s2 - a2) * (s2 - b2) * (s2 - c2) / s2 <= 0) return false;
     const double radicand = HeronRadicand(a2, b2, c2, s2);
@@ -408,8 +407,12 @@ bool ObliqueSecondSolution(const double& o, const double& s, const double& G, co
     const double T = 180 - (X2 + G);
     const double t = CosDeg(G) * s - CosDeg(B1) * o;
     StoreSecondTriangle(code, o, s, G, X2, t, T);
+    // Sides whose sum overflows are no second triangle to offer: the first, whose sides are no shorter,
+    // is then refused as having no solution.
+    const double perimeter = Obl2SideA + Obl2SideB + Obl2SideC;
+    if (!AllFinite({perimeter})) return false;
     double area = 0;
-    if (!SecondTriangleAccepted(area)) {
+    if (!SecondTriangleAccepted(perimeter, area)) {
         Obl2Failed = 1;
         return false;
     }
