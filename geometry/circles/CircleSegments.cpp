@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
@@ -103,8 +104,11 @@ SegmentSolution FindChordLength(const Rows& rows) {
     if (rows.Given(2, 4)) return Answer(ChordFromHeightAngle(rows[4], rows[2]));
     if (rows.Given(4, 3)) {
         const double R = rows[3], h = rows[4];
-        if (R + R < h) return Refuse(kHeightOverDiameter);
+        // The radius tests compare the diameter, computed and checked first: one that overflowed would
+        // pass every test and leave an answer built on it.
         const double D = R + R;
+        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
+        if (D < h) return Refuse(kHeightOverDiameter);
         return Answer(std::sqrt(D * D - ((R - h) * (R - h)) * 4));
     }
     return Answer(ChordFromRadiusAngle(rows[3], rows[2]));
@@ -141,7 +145,9 @@ SegmentSolution FindHeight(const Rows& rows) {
     }
     if (rows.Given(3, 4)) {
         const double R = rows[3], c = rows[4];
-        if (R + R <= c) return Refuse(kChordAtDiameter);
+        const double D = R + R;
+        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
+        if (D <= c) return Refuse(kChordAtDiameter);
         return Answer(R - std::sqrt(R * R - (c / 2) * (c / 2)));
     }
     return Answer(HeightFromRadiusAngle(rows[3], rows[2]));
@@ -156,7 +162,9 @@ SegmentSolution FindArcLength(const Rows& rows) {
     }
     if (rows.Given(3, 2)) {
         const double R = rows[3], c = rows[2];
-        if (R + R <= c) return Refuse(kChordAtDiameter);
+        const double D = R + R;
+        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
+        if (D <= c) return Refuse(kChordAtDiameter);
         return Answer(ArcFromRadiusAngle(R, AngleFromRadiusHeight(R, SmallHeightFromRadiusChord(R, c))));
     }
     if (rows.Given(1, 2)) {
@@ -166,7 +174,9 @@ SegmentSolution FindArcLength(const Rows& rows) {
     }
     if (rows.Given(1, 3)) {
         const double R = rows[3], h = rows[1];
-        if (R + R <= h) return Refuse(kHeightAtDiameter);
+        const double D = R + R;
+        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
+        if (D <= h) return Refuse(kHeightAtDiameter);
         return Answer(ArcFromRadiusAngle(R, AngleFromRadiusHeight(R, h)));
     }
     if (rows.Given(4, 3)) return Answer(rows[3] * kRadiansPerDegree * rows[4]);
@@ -181,7 +191,9 @@ SegmentSolution FindAngle(const Rows& rows) {
     if (rows.Given(2, 4)) return Refuse(kArcLengthChordLength);
     if (rows.Given(3, 2)) {
         const double R = rows[3], c = rows[2];
-        if (R + R <= c) return Refuse(kChordAtDiameterStop);
+        const double D = R + R;
+        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
+        if (D <= c) return Refuse(kChordAtDiameterStop);
         return Answer(AngleFromRadiusHeight(R, SmallHeightFromRadiusChord(R, c)));
     }
     if (rows.Given(1, 2)) {
@@ -190,7 +202,9 @@ SegmentSolution FindAngle(const Rows& rows) {
     }
     if (rows.Given(1, 3)) {
         const double R = rows[3], h = rows[1];
-        if (R + R <= h) return Refuse(kHeightAtDiameter);
+        const double D = R + R;
+        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
+        if (D <= h) return Refuse(kHeightAtDiameter);
         return Answer(AngleFromRadiusHeight(R, h));
     }
     return Answer(rows[4] * kDegreesPerRadian / rows[3]);

@@ -2,6 +2,8 @@
 // Polar and rectangular positions relative to a present position. Angles are in degrees from the
 // positive X axis, counter-clockwise positive.
 
+#include <optional>
+
 struct RectangularPosition {
     double x;
     double y;
@@ -17,4 +19,6 @@ struct PolarPosition {
 };
 
 // Distance and direction from the present position to the point; the point itself gives 0 for all three.
-PolarPosition RectangularToPolar(double presentX, double presentY, double pointX, double pointY);
+// nullopt when an offset, their ratio or the distance leaves the range of a double.
+std::optional<PolarPosition> RectangularToPolar(double presentX, double presentY, double pointX,
+                                                double pointY);

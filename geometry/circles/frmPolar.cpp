@@ -116,15 +116,15 @@ void frmPolar::ConvertPolarToRectangular() {
 
 void frmPolar::ConvertRectangularToPolar() {
     txtPolarAns.SetText(kCalculatingText);
-    const PolarPosition polar = RectangularToPolar(
+    const std::optional<PolarPosition> polar = RectangularToPolar(
         ParseLeadingNumber(txtXPolarPresent.Text()), ParseLeadingNumber(txtYPolarPresent.Text()),
         ParseLeadingNumber(txtPolarInput1.Text()), ParseLeadingNumber(txtPolarInput2.Text()));
-    const double radius = RoundHalfEven(polar.radius, gDecPlace);
-    if (!std::isfinite(radius)) return RefuseNoSolution(txtPolarAns);
+    if (!polar) return RefuseNoSolution(txtPolarAns);
+    const double radius = RoundHalfEven(polar->radius, gDecPlace);
     txtPolarAns.SetText("Radius= " + NumberToText(std::fabs(radius)) + kNewLine + "Angle DD= " +
-                        DegreesText(polar.angle) + kNewLine + "Angle DMS= " + DmsText(polar.angle) +
-                        kNewLine + "[ Angle DD= " + DegreesText(polar.otherWayAngle) + " ]" + kNewLine +
-                        "[ Angle DMS= " + DmsText(polar.otherWayAngle) + " ]");
+                        DegreesText(polar->angle) + kNewLine + "Angle DMS= " + DmsText(polar->angle) +
+                        kNewLine + "[ Angle DD= " + DegreesText(polar->otherWayAngle) + " ]" + kNewLine +
+                        "[ Angle DMS= " + DmsText(polar->otherWayAngle) + " ]");
 }
 
 void frmPolar::Command2_Click() {

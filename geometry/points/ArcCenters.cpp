@@ -32,7 +32,9 @@ std::optional<ArcCentreOffsets> CompleteOffsets(double p, double q, double a, do
 // With the end point on one of the axes the angle construction divides by zero: the centre then lies
 // on the chord's perpendicular bisector, sqrt(r^2 - (c/2)^2) from the chord's middle.
 std::optional<ArcCentreOffsets> ByChord(double a, double b, double r) {
-    const double c = std::sqrt(a * a + b * b);
+    const double squares = a * a + b * b;
+    if (!AllFinite({squares})) return std::nullopt;
+    const double c = std::sqrt(squares);
     if (c == 0) return std::nullopt;
     const double ratio = c / 2 / r;
     if (!WithinUnit(ratio)) return std::nullopt;
@@ -47,7 +49,10 @@ std::optional<ArcCentreOffsets> ByChord(double a, double b, double r) {
 std::optional<ArcCentreOffsets> ArcCenterOffsets(double a, double b, double r) {
     if (r == 0) return std::nullopt;
     if (a == 0 || b == 0) return ByChord(a, b, r);
-    const double a1 = std::atan(Negate(a) / b) * 180 / Pi();
+    // A slope that overflowed would pass for a right angle.
+    const double slope = Negate(a) / b;
+    if (!AllFinite({slope})) return std::nullopt;
+    const double a1 = std::atan(slope) * 180 / Pi();
     const double chord = a / CosDeg(Negate(a1 - 90));
     const double u = Negate(chord) / 2 / r;
     if (!WithinUnit(u)) return std::nullopt;  // the points lie more than a diameter apart

@@ -15,5 +15,5 @@ struct ArcCentreOffsets {
 
 // The end point lies a along the first axis and b along the second from the start point; r is the
 // radius. nullopt when no arc of that radius joins the points (radius 0, points more than a diameter
-// apart, or both distances 0).
+// apart, both distances 0, or a value beyond the range of a double on the way).
 std::optional<ArcCentreOffsets> ArcCenterOffsets(double a, double b, double r);

@@ -40,36 +40,55 @@ ShopAnswer CalcMidTwoPoints(double x1, double y1, double x2, double y2) {
 
 ShopAnswer CalcIntersection(double x1, double x2, double x3, double x4, double y1, double y2, double y3,
                             double y4) {
-    if (x2 - x1 == 0) return Refuse(kInvalidInputTitledMessage);  // line 1 is vertical
-    if (x4 - x3 == 0) return Refuse(kInvalidInputTitledMessage);  // line 2 is vertical
+    if (x2 == x1) return Refuse(kInvalidInputTitledMessage);  // line 1 is vertical
+    if (x4 == x3) return Refuse(kInvalidInputTitledMessage);  // line 2 is vertical
     if (y1 == y2 && y3 == y4) return Refuse(kInvalidInputTitledMessage);
-    const double m1 = (y2 - y1) / (x2 - x1);
-    const double m2 = (y4 - y3) / (x4 - x3);
+    // Each value is checked as it is computed: one that left the range of a double would turn a slope
+    // or a divisor into 0 and pass for an answer.
+    const double run1 = x2 - x1;
+    const double rise1 = y2 - y1;
+    const double run2 = x4 - x3;
+    const double rise2 = y4 - y3;
+    if (!AllFinite({run1, rise1, run2, rise2})) return Refuse(kNoSolutionMessage);
+    const double m1 = rise1 / run1;
+    const double m2 = rise2 / run2;
     const double b1 = y1 - m1 * x1;
     const double b2 = y3 - m2 * x3;
+    const double slopeGap = m1 - m2;
+    if (!AllFinite({m1, m2, b1, b2, slopeGap})) return Refuse(kNoSolutionMessage);
     if (NearlyEqual(m1, m2)) return Refuse(kInvalidInputTitledMessage);  // parallel lines
-    const double x = (b2 - b1) / (m1 - m2);
+    const double x = (b2 - b1) / slopeGap;
     // A horizontal second line gives its own Y exactly, free of the first line's rounding.
     const double y = m2 == 0 ? y3 : m1 * x + b1;
-    if (!AllFinite({m1, m2, b1, b2, x, y})) return Refuse(kNoSolutionMessage);
+    if (!AllFinite({x, y})) return Refuse(kNoSolutionMessage);
     return ShopAnswer::Answer("Intersection X= " + RoundedText(x, gDecPlace) + kNewLine +
                               "Intersection Y= " + RoundedText(y, gDecPlace));
 }
 
 ShopAnswer CalcThreePointArc(double x1, double x2, double x3, double y1, double y2, double y3) {
     // Both chord slopes are taken from point 1, so a point straight above or below it cannot be used.
-    if (x2 - x1 == 0 || x3 - x1 == 0) return Refuse(kInvalidInputMessage);
-    const double ma = (y2 - y1) / (x2 - x1);
-    const double mb = (y3 - y1) / (x3 - x1);
+    if (x2 == x1 || x3 == x1) return Refuse(kInvalidInputMessage);
+    // Checked as computed, as in CalcIntersection.
+    const double run2 = x2 - x1;
+    const double rise2 = y2 - y1;
+    const double run3 = x3 - x1;
+    const double rise3 = y3 - y1;
+    const double doubleRun2 = run2 + run2;
+    const double doubleRun3 = run3 + run3;
+    if (!AllFinite({run2, rise2, run3, rise3, doubleRun2, doubleRun3})) return Refuse(kNoSolutionMessage);
+    const double ma = rise2 / run2;
+    const double mb = rise3 / run3;
+    const double slopeGap = mb - ma;
+    if (!AllFinite({ma, mb, slopeGap})) return Refuse(kNoSolutionMessage);
     if (NearlyEqual(mb, ma)) return Refuse(kStraightLineMessage);
     // The centre (h, k) is as far from point 1 as from point 2 (h + ma k = a) and from point 3 (h + mb k =
     // b).
-    const double a = ((y1 + y2) * (y2 - y1) + (x2 - x1) * (x1 + x2)) / ((x2 - x1) + (x2 - x1));
-    const double b = ((x1 + x3) * (x3 - x1) + (y3 - y1) * (y1 + y3)) / ((x3 - x1) + (x3 - x1));
-    const double k = (b - a) / (mb - ma);
+    const double a = ((y1 + y2) * rise2 + run2 * (x1 + x2)) / doubleRun2;
+    const double b = ((x1 + x3) * run3 + rise3 * (y1 + y3)) / doubleRun3;
+    const double k = (b - a) / slopeGap;
     const double h = b - k * mb;
     const double r = std::sqrt(Square(y3 - k) + Square(x3 - h));
-    if (!AllFinite({ma, mb, a, b, k, h, r})) return Refuse(kNoSolutionMessage);
+    if (!AllFinite({a, b, k, h, r})) return Refuse(kNoSolutionMessage);
     return ShopAnswer::Answer("X Arc Center= " + RoundedText(h, gDecPlace) + kNewLine + "Y Arc Center= " +
                               RoundedText(k, gDecPlace) + kNewLine + "Radius= " + RoundedText(r, gDecPlace));
 }
@@ -86,5 +105,7 @@ std::optional<LineIncline> InclineOfLine(double x1, double y1, double x2, double
     const double slope = run == 0 ? 0 : rise / run;
     if (run == 0 || !std::isfinite(slope)) return LineIncline{true, 0, 90, rise, rise, run};
     const double angle = std::fabs(ArcTanDeg(slope));
-    return LineIncline{false, slope, angle, run / CosDeg(angle), rise, run};
+    const double length = run / CosDeg(angle);
+    if (!std::isfinite(length)) return std::nullopt;
+    return LineIncline{false, slope, angle, length, rise, run};
 }

@@ -28,5 +28,5 @@ struct LineIncline {
     double rise;    // Y2 - Y1
     double run;     // X2 - X1
 };
-// nullopt when the coordinates are too large to subtract.
+// nullopt when the coordinates are too large to subtract, or the length leaves the range of a double.
 std::optional<LineIncline> InclineOfLine(double x1, double y1, double x2, double y2);

@@ -29,8 +29,12 @@ std::optional<DipBlend> SolveDipBlend(double radius1, double radius2, double hei
     // The lengths also travel as text below, where an overflow would read as 0.
     if (!AllFinite({across, centres}) || !(std::abs(sine) <= 1)) return std::nullopt;
     const double theta = RoundHalfEven(ArcSinDeg(sine), 6);
-    // The two lengths go over as the texts they are written as, 15 significant digits each.
-    const std::optional<double> along = LegFromHypotenuse(NumberToText(centres), NumberToText(across));
+    // The two lengths go over as the texts they are written as, 15 significant digits each. A length
+    // within that rounding of the largest double is written beyond it and would read back as 0.
+    const std::string centresText = NumberToText(centres);
+    const std::string acrossText = NumberToText(across);
+    if (!NumberToText(centresText) || !NumberToText(acrossText)) return std::nullopt;
+    const std::optional<double> along = LegFromHypotenuse(centresText, acrossText);
     if (!along) return std::nullopt;
     const DipBlend blend{*along + *along, RoundToPlaces(CosDeg(theta) * radius2),
                          RoundToPlaces(radius2 - SinDeg(theta) * radius2)};
@@ -47,6 +51,8 @@ std::optional<double> LegFromHypotenuse(const std::string& hypotenuse, const std
 std::optional<WallToArcBlend> SolveWallToArcBlend(double radius1, double radius2, double length) {
     const double centres = radius2 - radius1;
     const double apart = length - radius1;
+    // A difference that overflowed would make the ratio 0 and pass.
+    if (!AllFinite({centres, apart})) return std::nullopt;
     const double ratio = apart / centres;
     if (!(ratio >= 0 && ratio <= 1)) return std::nullopt;
     const double height = radius2 - RoundToPlaces(std::sqrt(Square(centres) - Square(apart)));

@@ -74,13 +74,18 @@ void frmradpRadrad::Command1_Click() {
         ShowProgramMessage(kRadius2NotSmaller);
         return;
     }
-    // A height equal to the two radii passes, also when their sum lands an ulp below the typed height.
+    // The sums the checks compare are checked first: one that overflowed would pass them. The two radii
+    // are also the distance between the centres, so the width needs them too.
     const double radii = radius2 + radius1;
+    const double diameter = radius1 + radius1;
+    if (!AllFinite({radii}) || (optWidthrrr.Value() && !AllFinite({diameter})))
+        return RefuseNoSolution(txtansrrr);
+    // A height equal to the two radii passes, also when their sum lands an ulp below the typed height.
     if (optHeightrrr.Value() && radii < heightOrWidth && !NearlyEqual(radii, heightOrWidth)) {
         ShowProgramMessage(kHeightBeyondRadii);
         return;
     }
-    if (optWidthrrr.Value() && radius1 + radius1 < heightOrWidth) {
+    if (optWidthrrr.Value() && diameter < heightOrWidth) {
         ShowProgramMessage(kWidthBeyondDiameter);
         return;
     }

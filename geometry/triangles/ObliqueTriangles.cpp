@@ -36,10 +36,14 @@ std::string DMS(double x) {
     return DDtoDMS(NumberToText(x));
 }
 
-// The third angle from two given ones; refused when they leave nothing for it.
+// The third angle from two given ones; refused when they leave nothing for it. Here and below, a sum,
+// square or product of the entries is computed and checked before a check or a divisor uses it: one
+// that left the range of a double has no solution, whatever the check would make of it.
 std::string RestOfHalfTurn(double& rest, double x, double y) {
-    rest = 180 - (x + y);
-    return AtLeast(x + y, 180) ? kOblInvalidInput : "";
+    const double sum = x + y;
+    if (!AllFinite({sum})) return kNoSolutionMessage;
+    rest = 180 - sum;
+    return AtLeast(sum, 180) ? kOblInvalidInput : "";
 }
 
 // An angle between two given sides, or opposite a given side, must stay below 180.
@@ -82,8 +86,12 @@ std::string SolveAngleAngleSide(Parts& t, double Parts::*side, double Parts::*re
 // Case 2: sides a, b and the angle C between them.
 std::string SolveSidesABAngleC(Parts& t) {
     if (std::string refusal = BelowHalfTurn(t.C); !refusal.empty()) return refusal;
-    t.c = std::sqrt(Square(t.a) + Square(t.b) - 2 * t.a * t.b * CosDeg(t.C));
-    const double cosA = (Square(t.c) + Square(t.b) - Square(t.a)) / (2 * t.c * t.b);
+    const double aa = Square(t.a), bb = Square(t.b), twoAB = 2 * t.a * t.b;
+    if (!AllFinite({aa, bb, twoAB})) return kNoSolutionMessage;
+    t.c = std::sqrt(aa + bb - twoAB * CosDeg(t.C));
+    const double cc = Square(t.c), twoCB = 2 * t.c * t.b;
+    if (!AllFinite({cc, twoCB})) return kNoSolutionMessage;
+    const double cosA = (cc + bb - aa) / twoCB;
     if (!OpenCosine(cosA)) return kInvalidInputTitledMessage;
     t.A = ArcCosDeg(cosA);
     t.B = 180 - (t.A + t.C);
@@ -93,8 +101,12 @@ std::string SolveSidesABAngleC(Parts& t) {
 // Case 8: sides a, c and the angle B between them.
 std::string SolveSidesACAngleB(Parts& t) {
     if (std::string refusal = BelowHalfTurn(t.B); !refusal.empty()) return refusal;
-    t.b = std::sqrt(Square(t.a) + Square(t.c) - 2 * t.a * t.c * CosDeg(t.B));
-    const double cosA = (Square(t.b) + Square(t.c) - Square(t.a)) / (2 * t.b * t.c);
+    const double aa = Square(t.a), cc = Square(t.c), twoAC = 2 * t.a * t.c;
+    if (!AllFinite({aa, cc, twoAC})) return kNoSolutionMessage;
+    t.b = std::sqrt(aa + cc - twoAC * CosDeg(t.B));
+    const double bb = Square(t.b), twoBC = 2 * t.b * t.c;
+    if (!AllFinite({bb, twoBC})) return kNoSolutionMessage;
+    const double cosA = (bb + cc - aa) / twoBC;
     if (!OpenCosine(cosA)) return kOblInvalidInput;
     t.A = ArcCosDeg(cosA);
     t.C = 180 - (t.A + t.B);
@@ -104,8 +116,12 @@ std::string SolveSidesACAngleB(Parts& t) {
 // Case 12: sides b, c and the angle A between them; a cosine of exactly -1 or 1 passes.
 std::string SolveSidesBCAngleA(Parts& t) {
     if (std::string refusal = BelowHalfTurn(t.A); !refusal.empty()) return refusal;
-    t.a = std::sqrt(Square(t.b) + Square(t.c) - 2 * t.b * t.c * CosDeg(t.A));
-    double cosB = (Square(t.a) + Square(t.c) - Square(t.b)) / (2 * t.a * t.c);
+    const double bb = Square(t.b), cc = Square(t.c), twoBC = 2 * t.b * t.c;
+    if (!AllFinite({bb, cc, twoBC})) return kNoSolutionMessage;
+    t.a = std::sqrt(bb + cc - twoBC * CosDeg(t.A));
+    const double aa = Square(t.a), twoAC = 2 * t.a * t.c;
+    if (!AllFinite({aa, twoAC})) return kNoSolutionMessage;
+    double cosB = (aa + cc - bb) / twoAC;
     if (!ClampedToRatioRange(cosB)) return kInvalidInputTitledMessage;
     t.B = ArcCosDeg(cosB);
     t.C = 180 - (t.A + t.B);
@@ -121,9 +137,12 @@ bool SidesLieFlat(const Parts& t) {
 // Case 4: three sides. Only cos A is tested: inside its bounds the sides form a triangle. Rounding may
 // still push cos B or cos C of a nearly flat triangle a hair beyond -1 or 1.
 std::string SolveThreeSides(Parts& t) {
-    const double cosA = (Square(t.b) + Square(t.c) - Square(t.a)) / (2 * t.b * t.c);
-    double cosB = (Square(t.a) + Square(t.c) - Square(t.b)) / (2 * t.a * t.c);
-    double cosC = (Square(t.a) + Square(t.b) - Square(t.c)) / (2 * t.a * t.b);
+    const double aa = Square(t.a), bb = Square(t.b), cc = Square(t.c);
+    const double twoBC = 2 * t.b * t.c, twoAC = 2 * t.a * t.c, twoAB = 2 * t.a * t.b;
+    if (!AllFinite({aa, bb, cc, twoBC, twoAC, twoAB})) return kNoSolutionMessage;
+    const double cosA = (bb + cc - aa) / twoBC;
+    double cosB = (aa + cc - bb) / twoAC;
+    double cosC = (aa + bb - cc) / twoAB;
     if (!OpenCosine(cosA) || SidesLieFlat(t)) return kOblInvalidInput;
     if (!ClampedToRatioRange(cosB) || !ClampedToRatioRange(cosC)) return kNoSolutionMessage;
     t.A = RoundHalfEven(ArcCosDeg(cosA), 6);
@@ -273,9 +292,12 @@ double InscribedDiameter(double radicand, double perimeter) {
 // The acceptance of a solved triangle: the first refusal, or the empty text with the area set.
 std::string AcceptedTriangle(const Parts& t, double& area) {
     const double perimeter = t.a + t.b + t.c;
+    if (!AllFinite({perimeter})) return kNoSolutionMessage;
     const double s = 0.5 * perimeter;
     if (s == 0) return kOblInvalidInput;
-    if ((s - t.a) * (s - t.b) * (s - t.c) / s <= 0) return kOblInvalidInputLower;
+    const double heronProduct = (s - t.a) * (s - t.b) * (s - t.c);
+    if (!AllFinite({heronProduct})) return kNoSolutionMessage;
+    if (heronProduct / s <= 0) return kOblInvalidInputLower;
     const double radicand = HeronRadicand(t.a, t.b, t.c, s);
     const double circumscribed = CircumscribedDiameter(t.a, t.b, t.c, radicand);
     if (circumscribed <= 0) return kOblInvalidInput;
@@ -311,9 +333,8 @@ void StoreSecondTriangle(const std::string& code, double o, double s, double G, 
 
 // The second triangle's acceptance: its sides must form a triangle, and every value it shows must be a
 // number.
-bool SecondTriangleAccepted(double& area) {
+bool SecondTriangleAccepted(double perimeter, double& area) {
     const double a2 = Obl2SideA, b2 = Obl2SideB, c2 = Obl2SideC;
-    const double perimeter = a2 + b2 + c2;
     const double s2 = 0.5 * perimeter;
     if ((s2 - a2) * (s2 - b2) * (s2 - c2) / s2 <= 0) return false;
     const double radicand = HeronRadicand(a2, b2, c2, s2);
@@ -386,8 +407,12 @@ bool ObliqueSecondSolution(const double& o, const double& s, const double& G, co
     const double T = 180 - (X2 + G);
     const double t = CosDeg(G) * s - CosDeg(B1) * o;
     StoreSecondTriangle(code, o, s, G, X2, t, T);
+    // Sides whose sum overflows are no second triangle to offer: the first, whose sides are no shorter,
+    // is then refused as having no solution.
+    const double perimeter = Obl2SideA + Obl2SideB + Obl2SideC;
+    if (!AllFinite({perimeter})) return false;
     double area = 0;
-    if (!SecondTriangleAccepted(area)) {
+    if (!SecondTriangleAccepted(perimeter, area)) {
         Obl2Failed = 1;
         return false;
     }

@@ -185,6 +185,14 @@ const RefusedCase kRefused[] = {
      kFindAngle,
      {"1e-200", "1e-170", "", ""},
      "Error, No solution for the values entered."},
+    {"arc: R + R overflows inside the height test, which would pass",
+     kFindArcLength,
+     {"179", "", "9e307", ""},
+     "Error, No solution for the values entered."},
+    {"angle: the same with the largest radius",
+     kFindAngle,
+     {"1", "", "1.7976931348623157e308", ""},
+     "Error, No solution for the values entered."},
 };
 
 TEST_F(frmCircSegmentsTest, RefusalShowsItsMessageAndEmptiesTheResult) {

@@ -218,7 +218,9 @@ TEST_F(frmPolarTest, AValueBeyondTheArithmeticIsNoSolution) {
         int mode;
         Input in;
     } cases[] = {{kPolarToRectangular, {huge.c_str(), "0", huge.c_str(), "0"}},
-                 {kRectangularToPolar, {hugeBelow.c_str(), "0", huge.c_str(), "0"}}};
+                 {kRectangularToPolar, {hugeBelow.c_str(), "0", huge.c_str(), "0"}},
+                 // The ratio of the offsets overflows and would pass for the Y axis.
+                 {kRectangularToPolar, {"0", "0", huge.c_str(), ".5"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         boxes.ClearShown();

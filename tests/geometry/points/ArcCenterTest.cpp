@@ -88,6 +88,10 @@ TEST_F(ArcCenterTest, PointsThatGiveNoCentreAreRefused) {
          {"0", "0", ".1", ".3", ".3", ".9"},
          "Error, Straight Line."},
         {"points 2 and 3 the same", {"0", "0", "1", "1", "1", "1"}, "Error, Straight Line."},
+        {"runs beyond the range of a double would make both slopes 0",
+         {"-1" + std::string(308, '0'), "0", "1" + std::string(308, '0'), "1", "1" + std::string(308, '0'),
+          "2"},
+         "Error, No solution for the values entered."},
     };
     RecordAnswerWhileShown(TheForm<frmArcCenter>().txtArcCenter);
     for (const Case& c : kCases) {
@@ -201,6 +205,7 @@ TEST_F(ArcCenterTest, NoArcOfThatRadiusIsRefused) {
         {"negative distances more than a diameter apart", "-5", "-5", "1", ""},
         {"on one axis more than a diameter away", "0", "-5", "1", ""},
         {"the end point on the start point", "0", "0", "1", ""},
+        {"distances whose ratio overflows would pass for a right angle", "1e300", "1e-300", "1.79e308", ""},
     };
     for (const WordsCase& c : kCases) {
         SCOPED_TRACE(c.why);

@@ -177,6 +177,9 @@ TEST_F(PointsAndLinesTest, IntersectionOfTwoLines) {
         {"a third of a unit",
          {"0", "0", "1", "2", "0", "1", "1", "0"},
          "Intersection X=  .3333\r\nIntersection Y=  .6667"},
+        {"line 1 from X -1E+307 to 1E+307: its run stays in range",
+         {"-1" + std::string(307, '0'), "0", "1" + std::string(307, '0'), "1", "0", "1", "1", "0"},
+         "Intersection X=  .5\r\nIntersection Y=  .5"},
     };
     for (const IntersectionCase& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -205,6 +208,30 @@ TEST_F(PointsAndLinesTest, IntersectionRefusesLinesWithoutOneCrossing) {
         Intersection({"0", "0", "4", "4", "0", "4", "4", "0"});
         EXPECT_EQ(Intersection(c.points), c.answer);
         EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, Invalid Input."});
+        EXPECT_EQ(answersWhileShown, std::vector<std::string>{""});
+    }
+}
+
+// A run, a rise, a slope or a divisor that leaves the range of a double would turn into 0 and pass.
+TEST_F(PointsAndLinesTest, IntersectionBeyondTheRangeOfNumbersIsNoSolution) {
+    const std::string huge = "1" + std::string(308, '0');
+    const IntersectionCase kCases[] = {
+        {"X2 - X1 overflows: the slope 1 / infinity would be 0",
+         {"-" + huge, "0", huge, "1", "0", "1", "1", "0"},
+         ""},
+        {"the slopes' difference overflows", {"0", "0", "1", "-" + huge, "0", "5", "1", huge}, ""},
+        {"both runs overflow: the lines would pass for parallel",
+         {"-" + huge, "0", huge, "1", "-" + huge, "5", huge, "1"},
+         ""},
+    };
+    RecordAnswerWhileShown(TheForm<frmIntersect>().txtIntAns);
+    for (const IntersectionCase& c : kCases) {
+        SCOPED_TRACE(c.why);
+        boxes.ClearShown();
+        answersWhileShown.clear();
+        Intersection({"0", "0", "4", "4", "0", "4", "4", "0"});
+        EXPECT_EQ(Intersection(c.points), c.answer);
+        EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
         EXPECT_EQ(answersWhileShown, std::vector<std::string>{""});
     }
 }

@@ -92,10 +92,13 @@ TEST_F(SlopeTest, SlopeAndLengthFollowTheDecimalPlaces) {
 
 // The answer box shows "Calculating..." before the checks; every refusal empties it before its message.
 TEST_F(SlopeTest, RefusalsEmptyTheAnswer) {
+    const std::string huge = "17" + std::string(307, '0');  // 1.7E+308, the length overflows
     const Case kCases[] = {
         {"a comma as the decimal point", "1,5", "0", "4", "3", "Error, Invalid Input."},
         {"letters are named before an empty box", "abc", "", "4", "3", "Error, Invalid Input."},
         {"an empty box", "0", "0", "", "3", "Error, Please fill all data fields."},
+        {"a slope length beyond the range of a double", "0", "0", huge.c_str(), huge.c_str(),
+         "Error, No solution for the values entered."},
     };
     RecordAnswerWhileShown(TheForm<frmInclineOfLine>().txtInclineLineAns);
     for (const Case& c : kCases) {

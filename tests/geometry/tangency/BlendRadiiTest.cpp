@@ -67,6 +67,8 @@ const RefusalCase kDipRefusals[] = {
      "Error, No solution for the values entered."},
     {"radii that cancel out leave no divisor", "1", "-1", ".5", true,
      "Error, No solution for the values entered."},
+    {"the largest radius: its 15-digit text reads back beyond the range", "1.7976931348623157e308", "120",
+     "1", false, "Error, No solution for the values entered."},
 };
 
 class BlendRadiiTest : public BlendTest {};

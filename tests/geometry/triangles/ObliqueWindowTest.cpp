@@ -561,6 +561,14 @@ TEST_F(frmObliqueTest, RefusesInTheOrderOfItsChecks) {
          {"1e10", "", "", "1e-300", "60", ""},
          false,
          "Error, No solution for the values entered."},
+        {"three sides whose squares overflow before the cosine test",
+         {"1e200", "1e200", "1e200", "", "", ""},
+         false,
+         "Error, No solution for the values entered."},
+        {"a second triangle whose sides overflow as a sum",
+         {"", "1.7e308", "9e307", "", "", "7"},
+         false,
+         "Error, No solution for the values entered."},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
