@@ -40,7 +40,7 @@ bool ReadsAsZero(const forms::TextBox& box) {
 }
 
 // The message for what keeps the program from being written, or the empty text. A retract that lands
-// on the bottom it backs off from has no chip clearance.
+// on the bottom it backs off from has no chip clearance; a bottom written at the face has no depth.
 std::string FaultMessage(LatheDrillFault fault) {
     switch (fault) {
         case LatheDrillFault::kNone:
@@ -49,6 +49,8 @@ std::string FaultMessage(LatheDrillFault fault) {
             return kTooManyPecks;
         case LatheDrillFault::kClearanceOnBottom:
             return kZeroChipClear;
+        case LatheDrillFault::kBottomAtFace:
+            return kZeroDepth;
         case LatheDrillFault::kNoSolution:
             break;
     }
