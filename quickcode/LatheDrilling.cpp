@@ -80,20 +80,28 @@ class PeckWriter {
           sink_(sink),
           chipClear_(in.chipClear),
           feed_(LatheNumber(ParseLeadingNumber(in.feedrate))),
-          rPlane_(LatheNumber(in.zStart + in.rPlane)) {}
+          rPlane_(LatheNumber(in.zStart + in.rPlane)),
+          reached_(LatheNumber(in.zStart)) {}
 
-    // Feeds to the bottom z. A peck below the 0.0001 the words show may end at a depth already reached
-    // as written: it is left out, so no feed goes twice to one depth.
+    // Feeds to the bottom z. Every z is computed from Z Start, so none lies above the one before. A peck
+    // whose four written places put it at the face or at a depth already reached would cut nothing: it
+    // is left out, so no feed goes twice to one depth.
     bool FeedTo(double z) {
         const std::string depth = LatheNumber(z);
         if (depth == reached_) return true;
-        if (!reached_.empty() && !BackOff()) return false;
+        if (fed_ && !BackOff()) return false;
         if (!sink_.Peck() || !sink_.Line("G01 Z" + depth + " F" + feed_)) return false;
         reached_ = depth;
         lastBottom_ = z;
+        fed_ = true;
         return true;
     }
-    bool Finish() { return sink_.Line("G00 Z" + rPlane_); }
+    // Out to the R plane. A bottom written at the face leaves nothing to drill: a fault.
+    bool Finish() {
+        if (!fed_) return sink_.Fault(LatheDrillFault::kBottomAtFace);
+        return sink_.Line("G00 Z" + rPlane_);
+    }
+    bool Fault(LatheDrillFault fault) { return sink_.Fault(fault); }
 
   private:
     bool BackOff() {
@@ -112,29 +120,31 @@ class PeckWriter {
     LineSink& sink_;
     double chipClear_;
     std::string feed_, rPlane_;
-    std::string reached_;  // the deepest bottom fed to, as written; empty before the first feed
+    std::string reached_;  // the deepest bottom fed to, as written; the face before the first feed
     double lastBottom_ = 0;
+    bool fed_ = false;
 };
 
-// Full pecks of Q Peck above the bottom.
+// Full pecks of Q Peck above the bottom, the k-th at Z Start less k pecks: subtracted peck after peck,
+// the rounding of a Z Start near 1E11 would add up past the last place written.
 bool EqualPecksAbove(const LatheDrillInput& in, double q, PeckWriter& pecks) {
     const double n = std::floor(in.zDepth / q);
     // Full pecks that reach the depth within the tolerance leave nothing below them (not 1.1E-16): the
     // last of them is the feed to the bottom.
     const double above = NearlyEqual(n * q, in.zDepth) ? n - 1 : n;
-    double z = in.zStart;
-    for (double i = 1; i <= above; ++i)
-        if (!pecks.FeedTo(z -= q)) return false;
+    for (double k = 1; k <= above; ++k)
+        if (!pecks.FeedTo(in.zStart - k * q)) return false;
     return true;
 }
 
 // Pecks above the bottom, the first of Q Peck, each further one a percentage of the one before and
-// never below the minimum.
+// never below the minimum. Each bottom is Z Start less the pecks drilled so far, summed from the start.
 bool ShrinkingPecksAbove(const LatheDrillInput& in, double q, PeckWriter& pecks) {
-    double peck = q, z = in.zStart;
+    double peck = q;
     for (double drilled = q; drilled < in.zDepth; drilled += peck) {
-        if (!pecks.FeedTo(z -= peck)) return false;
+        if (!pecks.FeedTo(in.zStart - drilled)) return false;
         peck = std::max(PercentOf(peck, in.percentPeck), in.minPeck);
+        if (!AllFinite({peck})) return pecks.Fault(LatheDrillFault::kNoSolution);
     }
     return true;
 }

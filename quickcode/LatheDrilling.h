@@ -26,6 +26,7 @@ enum class LatheDrillFault {
     kNoSolution,         // a height leaves the range of numbers, or a word is too large for its last place
     kTooManyPecks,       // a block number past 32767
     kClearanceOnBottom,  // a retract written onto the bottom it backs off from clears no chips
+    kBottomAtFace,       // the bottom written at the face: nothing to drill
 };
 // Runs the program through without writing it and names its first fault. It counts the lines and stops
 // at the limit, so a hole of a million pecks costs no more than one of six thousand.

@@ -9,6 +9,10 @@ std::string PositiveText(const std::string& text) {
     return NumberToText(Negate(value)).substr(1);  // a positive value's text starts with its sign blank
 }
 
+bool TurnsBeyondTheRange(const std::string& text) {
+    return ParseLeadingNumber(text) < 0 && ParseLeadingNumber(PositiveText(text)) == 0;
+}
+
 bool WrittenAsZero(double value, const std::string& pattern) {
     return ParseLeadingNumber(FormatByPattern(value, pattern)) == 0;
 }

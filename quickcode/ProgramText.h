@@ -10,6 +10,9 @@ inline const std::string kLatheDigits = "####0.0###";
 // The text unchanged, or for a text that reads below zero its value with the sign turned, as the box
 // shows a number: -0.5 becomes ".5", -2 becomes "2".
 std::string PositiveText(const std::string& text);
+// True when PositiveText turns the text's value into a text beyond the double range, which reads as no
+// number: -1.7976931348623157E+308 turns into 1.79769313486232E+308, its fifteen digits rounded up.
+bool TurnsBeyondTheRange(const std::string& text);
 
 // True when the value, laid out by the program's digit pattern, reads as zero ("0.0", "-0.0"): a feed
 // or pitch written so drives nothing, whatever was typed.

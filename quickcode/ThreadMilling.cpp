@@ -105,12 +105,17 @@ std::string NumberCheck(const ThreadMillBoxes& boxes) {
     return "";
 }
 
-void CorrectBoxes(ThreadMillBoxes& boxes) {
+// False when a size turned positive lies beyond the double range.
+bool CorrectBoxes(ThreadMillBoxes& boxes) {
     ZeroWhenEmpty(boxes.yPos);
     ZeroWhenEmpty(boxes.xPos);
     ZeroWhenEmpty(boxes.zStart);
-    for (std::string* box : {&boxes.depth, &boxes.major, &boxes.toolDia, &boxes.pitch, &boxes.feed})
+    bool beyondTheRange = false;
+    for (std::string* box : {&boxes.depth, &boxes.major, &boxes.toolDia, &boxes.pitch, &boxes.feed}) {
+        beyondTheRange = beyondTheRange || TurnsBeyondTheRange(*box);
         *box = PositiveText(*box);
+    }
+    return !beyondTheRange;
 }
 
 // A pitch or feed that the program would write as zero counts as zero: a turn of Z0.0 or a feed of
@@ -151,7 +156,7 @@ std::string HelixStartZ(std::int16_t turns, double pitch, double quarterPitch, d
 
 ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread, bool numbered) {
     if (std::string message = NumberCheck(boxes); !message.empty()) return {message, ""};
-    CorrectBoxes(boxes);
+    if (!CorrectBoxes(boxes)) return {kNoSolutionMessage, ""};
     const Sizes s{Value(boxes.major), Value(boxes.toolDia), Value(boxes.pitch), Value(boxes.depth)};
     if (std::string message = ZeroCheck(boxes, s); !message.empty()) return {message, ""};
     if (!StaysInRange(boxes, s)) return {kNoSolutionMessage, ""};
@@ -168,9 +173,11 @@ ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread
     const std::int16_t turns = tool == kHobMill ? kHobMillTurns : HelixTurnCount(s.depth, s.pitch);
 
     if (thread == kExternalThread) {
-        const std::string startZ =
-            tool == kHobMill ? Fmt(-Value(Fmt(Rd6(-(writtenPitch + writtenPitch) + s.depth - quarter))))
-                             : Fmt(Value(HelixStartZ(turns, writtenPitch, quarter, s.depth)));
+        // The hob's height is written from its value, never read back from its text: the fifteen digits
+        // of a height near the largest double round past it and would read as no number, Z0.0.
+        const std::string startZ = tool == kHobMill
+                                       ? Fmt(Rd6(writtenPitch + writtenPitch - s.depth + quarter))
+                                       : Fmt(Value(HelixStartZ(turns, writtenPitch, quarter, s.depth)));
         return Written(ExternalProgram(boxes, s, q, startZ, turns));
     }
     if (thread == kInternalThread) {

@@ -40,7 +40,7 @@ bool ReadsAsZero(const forms::TextBox& box) {
 }
 
 // The message for what keeps the program from being written, or the empty text. A retract that lands
-// on the bottom it backs off from has no chip clearance.
+// on the bottom it backs off from has no chip clearance; a bottom written at the face has no depth.
 std::string FaultMessage(LatheDrillFault fault) {
     switch (fault) {
         case LatheDrillFault::kNone:
@@ -49,6 +49,8 @@ std::string FaultMessage(LatheDrillFault fault) {
             return kTooManyPecks;
         case LatheDrillFault::kClearanceOnBottom:
             return kZeroChipClear;
+        case LatheDrillFault::kBottomAtFace:
+            return kZeroDepth;
         case LatheDrillFault::kNoSolution:
             break;
     }
@@ -127,9 +129,13 @@ bool frmLatheDrill::CheckInputs() {
     if (IsNumericInput(fldz_start.Text()) != 1) return Refuse(kInvalidZStart);
     for (forms::TextBox* box : {&fldx_start, &fld_chipclearance, &fldz_start})
         if (box->Text().empty()) box->SetText("0");
-    for (forms::TextBox* box :
-         {&fldq_peck, &fld_feedrate, &fldMinPeck, &fldz_depth, &fldPer_peck, &fld_chipclearance, &fldr_plane})
+    bool beyondTheRange = false;
+    for (forms::TextBox* box : {&fldq_peck, &fld_feedrate, &fldMinPeck, &fldz_depth, &fldPer_peck,
+                                &fld_chipclearance, &fldr_plane}) {
+        beyondTheRange = beyondTheRange || TurnsBeyondTheRange(box->Text());
         box->SetText(PositiveText(box->Text()));
+    }
+    if (beyondTheRange) return Refuse(kNoSolutionMessage);
 
     if (ReadsAsZero(fldr_plane)) return Refuse(kZeroRPlane);
     if (ReadsAsZero(fldz_depth)) return Refuse(kZeroDepth);

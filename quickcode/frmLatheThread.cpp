@@ -1,5 +1,7 @@
 #include "quickcode/frmLatheThread.h"
 
+#include <vector>
+
 #include "common/Comparisons.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
@@ -114,11 +116,16 @@ bool frmLatheThread::CheckInputs() {
         if (list->ListIndex() < 0) return Refuse(kChooseEntryMessage);
     if (popSDT.ListIndex() == kManualSdt && Value(Field1222) == 0) return Refuse(kZeroSdt);
     if (Value(fldLT_Major) == 0) return Refuse(kZeroMajor);
-    for (forms::TextBox* box : {&fldLT_Major, &fldLT_xstart, &fldLT_tpu})
+    std::vector<forms::TextBox*> turned{&fldLT_Major, &fldLT_xstart, &fldLT_tpu};
+    if (popSDT.ListIndex() == kManualSdt) turned.push_back(&Field1222);
+    bool beyondTheRange = false;
+    for (forms::TextBox* box : turned) {
+        beyondTheRange = beyondTheRange || TurnsBeyondTheRange(box->Text());
         box->SetText(PositiveText(box->Text()));
-    if (popSDT.ListIndex() == kManualSdt) Field1222.SetText(PositiveText(Field1222.Text()));
+    }
     for (forms::TextBox* box : {&fldLT_zdist, &fldLT_xstart, &fldLT_zstart})
         if (box->Text().empty()) box->SetText("0");
+    if (beyondTheRange) return Refuse(kNoSolutionMessage);
     // A pitch written as F0.0 cuts no thread: such a TPU is as good as zero.
     if (Value(fldLT_tpu) == 0 ||
         ParseLeadingNumber(ThreadPitchText(ThreadSizeInInches(ReadInput()).pitch)) == 0)
@@ -135,6 +142,7 @@ bool frmLatheThread::CheckStartAgainstThread() {
     // the centreline.
     const ThreadInInches thread = ThreadSizeInInches(ReadInput());
     const double minor = thread.major - 2 * thread.depth, xStart = Value(fldLT_xstart);
+    if (!AllFinite({minor})) return Refuse(kNoSolutionMessage);
     const bool external = thread.major < xStart;
     if (!external && AtLeast(xStart, minor)) return Refuse(kStartNotInsideMinor);
     if (external && AtMost(minor, 0)) return Refuse(kDepthPastCentre);

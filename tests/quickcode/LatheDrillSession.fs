@@ -32,3 +32,13 @@ type frmLatheDrill.fldMinPeck .00005
 answer 6
 click frmLatheDrill.Command1
 print frmLatheDrill.fld_lathe_drill_ans
+# Percentage pecks from a Z Start near 1E11 are summed from the start: the last feed is the bottom .9913.
+type frmLatheDrill.fldz_start 99999999999
+type frmLatheDrill.fld_chipclearance .01
+type frmLatheDrill.fldq_peck .001
+type frmLatheDrill.fldz_depth .00873
+type frmLatheDrill.fldPer_peck 75
+type frmLatheDrill.fldMinPeck .0001
+answer 6
+click frmLatheDrill.Command1
+print frmLatheDrill.fld_lathe_drill_ans

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "common/NumberText.h"
 #include "common/WindowOps.h"
 #include "forms/Headless.h"
 #include "quickcode/LatheDrilling.h"
@@ -109,7 +110,7 @@ const struct {
      kChipBreak,
      "N10 G00 X1.25 Z0.1\r\nN15 Z0.05\r\nN20 G01 Z-0.3 F0.004\r\nN25 G00 Z-0.25\r\nN30 G01 Z-0.6 F0.004\r\n"
      "N35 G00 Z-0.55\r\nN40 G01 Z-0.9 F0.004\r\nN45 G00 Z0.1\r\n"},
-    {"pecks stepped down by subtraction end at the typed bottom, Z0.0 and not Z-0.0",
+    {"pecks from Z Start 1 end at the typed bottom, Z0.0 and not Z-0.0",
      {"1.25", "1", "0.1", "0.02", "0.3", "1", "0.005", "", ""},
      kChipBreak,
      "N10 G00 X1.25 Z1.1\r\nN15 Z1.02\r\nN20 G01 Z0.7 F0.005\r\nN25 G00 Z0.72\r\nN30 G01 Z0.4 F0.005\r\n"
@@ -119,6 +120,29 @@ const struct {
      kChipBreak,
      "N10 G00 X0.0 Z0.1\r\nN15 Z0.05\r\nN20 G01 Z-0.0001 F5.0\r\nN25 G00 Z0.05\r\nN30 G01 Z-0.0002 F5.0\r\n"
      "N35 G00 Z0.1\r\n"},
+    {"pecks near 1E11 are Z Start less k pecks: eight feeds, the eighth already on the bottom .99917",
+     {"0", "99999999999", ".1", ".01", ".0001", ".00083", "5", "", ""},
+     kChipBreak,
+     "N10 G00 X0.0 Z99999999999.1\r\nN15 Z99999999999.01\r\nN20 G01 Z99999999998.9999 F5.0\r\n"
+     "N25 G00 Z99999999999.0099\r\nN30 G01 Z99999999998.9998 F5.0\r\nN35 G00 Z99999999999.0098\r\n"
+     "N40 G01 Z99999999998.9997 F5.0\r\nN45 G00 Z99999999999.0097\r\nN50 G01 Z99999999998.9996 F5.0\r\n"
+     "N55 G00 Z99999999999.0096\r\nN60 G01 Z99999999998.9995 F5.0\r\nN65 G00 Z99999999999.0095\r\n"
+     "N70 G01 Z99999999998.9994 F5.0\r\nN75 G00 Z99999999999.0094\r\nN80 G01 Z99999999998.9993 F5.0\r\n"
+     "N85 G00 Z99999999999.0093\r\nN90 G01 Z99999999998.9992 F5.0\r\nN95 G00 Z99999999999.1\r\n"},
+    {"a first peck written at the face cuts nothing and is left out",
+     {"0", ".00002", ".1", ".01", ".00005", ".0001", "5", "", ""},
+     kChipBreak,
+     "N10 G00 X0.0 Z0.1\r\nN15 Z0.01\r\nN20 G01 Z-0.0001 F5.0\r\nN25 G00 Z0.1\r\n"},
+    {"a first peck at the face of Z Start 12345678901.2345 is left out",
+     {"0", "12345678901.2345", ".1", ".01", ".00005", ".0001", "5", "", ""},
+     kChipBreak,
+     "N10 G00 X0.0 Z12345678901.3345\r\nN15 Z12345678901.2445\r\nN20 G01 Z12345678901.2344 F5.0\r\n"
+     "N25 G00 Z12345678901.3345\r\n"},
+    {"a first peck at the face of Z Start 24002503199 is left out",
+     {"0", "24002503199", ".1", ".01", ".00005", ".0001", "5", "", ""},
+     kChipBreak,
+     "N10 G00 X0.0 Z24002503199.1\r\nN15 Z24002503199.01\r\nN20 G01 Z24002503198.9999 F5.0\r\n"
+     "N25 G00 Z24002503199.1\r\n"},
     {"a Z Start just below 1E11 keeps its four places",
      {"1", "99999999999.9", ".02", ".01", ".05", ".05", "5", "", ""},
      kChipBreak,
@@ -131,6 +155,57 @@ TEST_F(frmLatheDrillTest, EndsExactlyAtTheTypedBottom) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(Calculate(Fill(c.in, c.type)), c.program);
         EXPECT_TRUE(boxes.Shown().empty());
+    }
+}
+
+// The depths the program feeds to, in order, as written.
+std::vector<double> FedDepths(const std::string& program) {
+    std::vector<double> depths;
+    const std::string feed = "G01 Z";
+    for (std::size_t at = program.find(feed); at != std::string::npos; at = program.find(feed, at + 1)) {
+        const std::size_t from = at + feed.size();
+        depths.push_back(ParseLeadingNumber(program.substr(from, program.find(' ', from) - from)));
+    }
+    return depths;
+}
+
+const struct {
+    const char* why;
+    Inputs in;
+    int type;
+    double face, bottom;  // as written
+} kDeepeningPecks[] = {
+    {"percentage pecks near 1E11 summed from Z Start: none below the bottom .9913",
+     {"0", "99999999999", ".1", ".01", ".001", ".00873", "5", "75", ".0001"},
+     kPercentPeck,
+     99999999999,
+     99999999998.9913},
+    {"deep-hole pecks near 1E11",
+     {"0", "99999999999", ".1", ".01", ".0001", ".00083", "5", "", ""},
+     kDeepHole,
+     99999999999,
+     99999999998.9992},
+    {"percentage pecks from a face written as zero",
+     {"0", ".00002", ".1", ".01", ".00005", ".0003", "5", "50", ".00005"},
+     kPercentPeck,
+     0,
+     -0.0003},
+    {"deep-hole pecks of half a written place from Z Start 12345678901.2345",
+     {"0", "12345678901.2345", ".1", ".01", ".00005", ".0003", "5", "", ""},
+     kDeepHole,
+     12345678901.2345,
+     12345678901.2342},
+};
+
+TEST_F(frmLatheDrillTest, EveryFeedGoesDeeperAndTheLastStopsOnTheBottom) {
+    for (const auto& c : kDeepeningPecks) {
+        SCOPED_TRACE(c.why);
+        if (c.type == kPercentPeck) boxes.QueueAnswer(6);  // a minimum peck below .03
+        const std::vector<double> depths = FedDepths(Calculate(Fill(c.in, c.type)));
+        ASSERT_FALSE(depths.empty());
+        EXPECT_LT(depths.front(), c.face);
+        for (std::size_t i = 1; i < depths.size(); ++i) EXPECT_LT(depths[i], depths[i - 1]) << "feed " << i;
+        EXPECT_EQ(depths.back(), c.bottom);
     }
 }
 
@@ -247,6 +322,18 @@ const RefusalCase kRefusals[] = {
      "Error, Too many pecks for one program."},
     {"pecks beyond the range of numbers",
      {"1", "0", "0.1", "0.05", "0.001", "1E308", "5", "", ""},
+     kChipBreak,
+     "Error, No solution for the values entered."},
+    {"a bottom written at the face, Z0.0, drills nothing",
+     {"1", ".00002", "0.1", "0.05", ".00005", ".00005", "5", "", ""},
+     kChipBreak,
+     "Error, Z depth cannot have a zero value."},
+    {"a percentage whose next peck leaves the range of numbers",
+     {"1", "0", "0.1", "0.05", "2", "3", "5", "1E308", "0.1"},
+     kPercentPeck,
+     "Error, No solution for the values entered."},
+    {"an R plane whose sign-turned text lies beyond the range of numbers",
+     {"1", "0", "-1.7976931348623157e308", "0.05", "0.4", "1", "5", "", ""},
      kChipBreak,
      "Error, No solution for the values entered."},
     {"a retract written onto the peck bottom, G01 Z-0.1 then G00 Z-0.1, clears no chips",

@@ -285,6 +285,26 @@ TEST_F(frmLatheThreadTest, RefusesAnExternalDepthPastTheCentreline) {
     EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, Thread depth too large for the major diameter."});
 }
 
+TEST_F(frmLatheThreadTest, RefusesAManualDepthBeyondTheRangeOfNumbers) {
+    const struct {
+        const char* why;
+        const char* sdt;
+    } kDepths[] = {
+        {"turned positive, its fifteen digits lie beyond the range and would read as no depth",
+         "-1.7976931348623157e308"},
+        {"twice the depth overflows, and the minor diameter with it", "9E+307"},
+    };
+    for (const auto& c : kDepths) {
+        SCOPED_TRACE(c.why);
+        auto& f = Fill({"0.5", "13", "0.6"});
+        f.popSDT.UserPick(kManualSdt);
+        f.Field1222.UserType(c.sdt);
+        boxes.ClearShown();
+        EXPECT_EQ(Calculate(f), "");
+        EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
+    }
+}
+
 TEST_F(frmLatheThreadTest, RefusesATypedEntryInAnyList) {
     auto& f = Fill({"0.5", "13", "0.6"});
     for (forms::ComboBox* list : {&f.popThdUnits, &f.popMcode, &f.popSDT, &f.popPasses}) {
