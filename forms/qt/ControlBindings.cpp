@@ -350,7 +350,7 @@ class ListBinding : public Binding {
 class FrameBinding : public Binding {
   public:
     FrameBinding(FormWindow& window, Frame& frame, QWidget* parent)
-        : Binding(window, frame, new QGroupBox(parent)), frame_(frame) {}
+        : Binding(window, frame, new FrameBox(parent)), frame_(frame) {}
 
     void Apply(Property property) override {
         if (property == Property::Caption)

@@ -1,9 +1,13 @@
 #include "forms/qt/ControlWidgets.h"
 
+#include <qdrawutil.h>
+
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <QToolButton>
 
@@ -17,6 +21,34 @@ bool ReleasedInside(const QWidget& widget, const QMouseEvent& event) {
 }
 
 }  // namespace
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    // The title sits a little in from the left edge with a gap either side, the etched border line
+    // through its middle.
+    constexpr int kTitleIndent = 6;
+    constexpr int kTitleGap = 2;
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int borderTop = metrics.height() / 2;
+    QStyleOption option;
+    option.initFrom(this);
+    const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                             ? Qt::TextShowMnemonic
+                             : Qt::TextHideMnemonic;
+    const int alignment = Qt::AlignLeft | Qt::AlignTop | mnemonic;
+    QRect titleRect;
+    if (!title().isEmpty()) {
+        const QRect room(kTitleIndent + kTitleGap, 0, width() - 2 * (kTitleIndent + kTitleGap),
+                         metrics.height());
+        titleRect = style()->itemTextRect(metrics, room, alignment, isEnabled(), title());
+        painter.setClipRegion(QRegion(rect()).subtracted(titleRect.adjusted(-kTitleGap, 0, kTitleGap, 0)));
+    }
+    qDrawShadeRect(&painter, rect().adjusted(0, borderTop, 0, 0), palette(), true, 1);
+    if (titleRect.isNull()) return;
+    painter.setClipping(false);
+    style()->drawItemText(&painter, titleRect, alignment, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);

@@ -1,10 +1,11 @@
 #pragma once
-// Small widgets the view needs beyond Qt's own: labels and pictures that report clicks, drawn lines,
-// spinner arrows, a list that reports a click on the entry already selected, and the edit of a
-// drop-down combo that tells its own editing end apart from a pick.
+// Small widgets the view needs beyond Qt's own: frames with their title on the border, labels and
+// pictures that report clicks, drawn lines, spinner arrows, a list that reports a click on the entry
+// already selected, and the edit of a drop-down combo that tells its own editing end apart from a pick.
 
 #include <QColor>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,18 @@ class ClickLabel : public QLabel {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A frame around a group of controls, its title standing on its top border as on desktop group boxes.
+// The window places the controls inside from the frame's top edge, a little below the title's middle,
+// so the border runs clear above them.
+class FrameBox : public QGroupBox {
+    Q_OBJECT
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Draws an SVG picture or a bitmap, stretched to the widget or at its own size.

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -104,6 +107,7 @@ void FormWindow::ShowWindow(bool modal) {
     raise();
     activateWindow();
     HonourFocusRequest();
+    PresentKeyboard();
 }
 
 void FormWindow::HideWindow() {
@@ -380,6 +384,20 @@ void FormWindow::HonourFocusRequest() {
     Control* requested = form_.TakeFocusRequest();
     if (requested == nullptr) return;
     if (Binding* binding = BindingOf(*requested)) binding->TakeFocus();
+}
+
+// The control that has the keyboard as the window comes up looks as it does when tabbed into: it shows its
+// focus frame, and a box's text is selected, so that what the user types replaces it.
+void FormWindow::PresentKeyboard() {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget* focused = focusWidget();
+    if (focused == nullptr) return;
+    focused->update();
+    if (auto* combo = qobject_cast<QComboBox*>(focused)) focused = combo->lineEdit();
+    if (auto* line = qobject_cast<QLineEdit*>(focused))
+        line->selectAll();
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(focused))
+        lines->selectAll();
 }
 
 void FormWindow::ReportPlacement() {

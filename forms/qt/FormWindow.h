@@ -26,7 +26,8 @@ class FormWindow : public QWidget, public forms::FormView {
     // The window whose action showed this one: the keyboard goes back there when this one goes.
     void SetOpener(FormWindow* opener) { opener_ = opener; }
     // Shows the window and brings it to the front; the first time it is placed as its form asks. A modal
-    // window blocks input to every other window while it is shown.
+    // window blocks input to every other window while it is shown. The control with the keyboard shows
+    // its focus frame, and a box's text is selected, as when tabbed into.
     void ShowWindow(bool modal);
     // Hides the window. When it had the keyboard, the keyboard goes back to its opener if that is still
     // shown; otherwise the window system chooses where it goes.
@@ -71,6 +72,7 @@ class FormWindow : public QWidget, public forms::FormView {
     QMargins ExpectedFrame() const;
     bool HasKeyboard() const;
     void HonourFocusRequest();
+    void PresentKeyboard();
     void ReportPlacement();
     bool ClickButton(bool (CommandButton::*role)() const);
 
