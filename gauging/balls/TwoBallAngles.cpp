@@ -43,9 +43,10 @@ std::optional<std::string> BallToBallAngle(double Bs, double BL, double S) {
     const double RL = BL / 2;
     // The balls' centres lie (RL - rs) / sine apart along the axis; a distance beyond the double range
     // would give a sine of 0.
-    const double centresApart = (rs + S) - RL;
-    if (!AllFinite({centresApart})) return std::nullopt;
-    if (NearlyEqual(rs + S, RL)) return kInvalidInputBareMessage;
+    const double smallCentreToLargeTop = rs + S;
+    const double centresApart = smallCentreToLargeTop - RL;
+    if (!AllFinite({smallCentreToLargeTop, centresApart})) return std::nullopt;
+    if (NearlyEqual(smallCentreToLargeTop, RL)) return kInvalidInputBareMessage;
     const double s = TopsTheDiametersApart(Bs, BL, S) ? 1 : (RL - rs) / centresApart;
     if (!AtLeast(s, -1) || !AtMost(s, 1)) return kInvalidInputBareMessage;
     // A ratio a hair beyond -1 or 1 that the check lets through is taken by the arc sine as that end.
