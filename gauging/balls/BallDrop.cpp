@@ -92,6 +92,7 @@ BallAnswer BallDropCalc(double A, double B, double D, double T, double H, int fi
     const double off = Negate(H) + c.BD;
     c.YTan = Negate(off) + c.YTan;
     c.TIP = Negate(off) + c.TIP;
+    if (!AllFinite({off, c.YTan, c.TIP})) return NoSolution();
     return {{}, "Hole Depth= " + Rg(Negate(off)) + kNewLine + BallLines(c, T)};
 }
 

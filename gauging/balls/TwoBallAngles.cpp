@@ -38,12 +38,16 @@ bool TopsTheDiametersApart(double Bs, double BL, double S) {
 
 }  // namespace
 
-std::string BallToBallAngle(double Bs, double BL, double S) {
+std::optional<std::string> BallToBallAngle(double Bs, double BL, double S) {
     const double rs = Bs / 2;
     const double RL = BL / 2;
-    // The balls' centres lie (RL - rs) / sine apart along the axis.
-    if (NearlyEqual(rs + S, RL)) return kInvalidInputBareMessage;
-    const double s = TopsTheDiametersApart(Bs, BL, S) ? 1 : (RL - rs) / ((rs + S) - RL);
+    // The balls' centres lie (RL - rs) / sine apart along the axis; a distance beyond the double range
+    // would give a sine of 0.
+    const double smallCentreToLargeTop = rs + S;
+    const double centresApart = smallCentreToLargeTop - RL;
+    if (!AllFinite({smallCentreToLargeTop, centresApart})) return std::nullopt;
+    if (NearlyEqual(smallCentreToLargeTop, RL)) return kInvalidInputBareMessage;
+    const double s = TopsTheDiametersApart(Bs, BL, S) ? 1 : (RL - rs) / centresApart;
     if (!AtLeast(s, -1) || !AtMost(s, 1)) return kInvalidInputBareMessage;
     // A ratio a hair beyond -1 or 1 that the check lets through is taken by the arc sine as that end.
     const double a = ArcSinDeg(s);
@@ -51,20 +55,22 @@ std::string BallToBallAngle(double Bs, double BL, double S) {
            kNewLine + "Included Angle DMS= " + DMS(a + a);
 }
 
-std::string FaceToBallAngle(double Bs, double BL, double Ps, double Pl) {
+std::optional<std::string> FaceToBallAngle(double Bs, double BL, double Ps, double Pl) {
     const double rs = Bs / 2;
     const double RL = BL / 2;
-    // The axial distance between the balls' centres.
+    // The axial distance between the balls' centres; beyond the double range it would give a sine of 0.
     const double largeCentreOverSmallTop = (-RL + Pl) - (-rs);
+    const double centresApart = largeCentreOverSmallTop - Ps;
+    if (!AllFinite({largeCentreOverSmallTop, centresApart})) return std::nullopt;
     if (NearlyEqual(largeCentreOverSmallTop, Ps)) return kInvalidInputBareMessage;
-    const double s = (RL - rs) / (largeCentreOverSmallTop - Ps);
+    const double s = (RL - rs) / centresApart;
     // A wall at a right angle to the axis never meets the face: no sharp corner.
     if (!AtLeast(s, -1) || !AtMost(s, 1) || NearlyEqual(std::fabs(s), 1)) return kInvalidInputBareMessage;
     const double a = ArcSinDeg(s);
     // The diameter at which the taper meets the face, found from the large ball and its position.
     const double half = (CosDeg(a) * RL) + TanDeg(a) * ((RL - Pl) + s * RL);
     const double SC = half + half;
-    if (!AllFinite({SC})) return kInvalidInputBareMessage;
+    if (!AllFinite({SC})) return std::nullopt;
     return "Angle per Side DD= " + R6(a) + kNewLine + "Angle per Side DMS= " + DMS(a) + kNewLine +
            "Sharp Corner Dia.= " + R4(SC) + kNewLine + "Included Angle DD= " + R6(a + a) + kNewLine +
            "Included Angle DMS= " + DMS(a + a);

@@ -3,6 +3,7 @@
 #include "common/Comparisons.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
+#include "common/ShopAnswer.h"
 #include "common/WindowOps.h"
 #include "gauging/balls/BallWindows.h"
 #include "gauging/balls/TwoBallAngles.h"
@@ -45,7 +46,7 @@ void frmBallToBall::Command1_Click() {
     const std::string refusal = InputRefusal(Bs, BL, S);
     if (!refusal.empty()) return ShowProgramMessage(refusal);
     txtBBans.SetText(kCalculatingText);
-    txtBBans.SetText(BallToBallAngle(Bs, BL, S));
+    WriteAnswer(txtBBans, BallToBallAngle(Bs, BL, S));
 }
 
 void frmBallToBall::Command2_Click() {

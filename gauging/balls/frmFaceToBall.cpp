@@ -3,6 +3,7 @@
 #include "common/Comparisons.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
+#include "common/ShopAnswer.h"
 #include "common/WindowOps.h"
 #include "gauging/balls/BallWindows.h"
 #include "gauging/balls/TwoBallAngles.h"
@@ -59,7 +60,7 @@ void frmFaceToBall::Command1_Click() {
     const std::string refusal = InputRefusal(Bs, BL, Ps, Pl);
     if (!refusal.empty()) return ShowProgramMessage(refusal);
     txtFaceBall.SetText(kCalculatingText);
-    txtFaceBall.SetText(FaceToBallAngle(Bs, BL, Ps, Pl));
+    WriteAnswer(txtFaceBall, FaceToBallAngle(Bs, BL, Ps, Pl));
 }
 
 void frmFaceToBall::Command2_Click() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
 #include "common/NumberText.h"
 
@@ -16,7 +17,10 @@ std::optional<std::string> PinInDiamond(double side1, double side2, int places) 
     const double b = side2 / 2;
     const double theta = std::atan(b / a) * 180 / Pi();
     const double s = SinDeg(theta);
-    const double diameter = RoundHalfEven(2 * (a / (1 / s)), places);
+    // A sine near the smallest double has a reciprocal beyond the range, which would divide the pin to 0.
+    const double cosecant = 1 / s;
+    if (!AllFinite({cosecant})) return std::nullopt;
+    const double diameter = RoundHalfEven(2 * (a / cosecant), places);
     if (!std::isfinite(diameter)) return std::nullopt;
     return "Gage Pin Diameter= " + NumberToText(diameter);
 }

@@ -57,6 +57,8 @@ const CountersinkCase kCountersinkCases[] = {
     {"a ball and a drop of 0 make a seat of no size", 41, 0, 0, 0, 0, kFindSharpCorner, kNoSolution, ""},
     {"a hole depth at an angle of 0", 0, .375, .5, .25, -.8, kFindHoleDepth, kNoSolution, ""},
     {"a thru hole wider than the ball", 41, .5, .6, .75, 0, kFindBallDrop, kNoSolution, ""},
+    {"a negative angle and ball lift the ball's drop so high that the hole depth overflows", -41, -9e307, -1,
+     0, -1.7976931348623157e308, kFindHoleDepth, kNoSolution, ""},
 };
 
 TEST_F(BallDropTest, CountersinkAnswers) {

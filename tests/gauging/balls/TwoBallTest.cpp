@@ -13,13 +13,18 @@
 namespace {
 
 // The texts typed into the input boxes top to bottom, and what Calculate does with them: a message that
-// leaves the earlier answer, or the answer without a message.
+// leaves the earlier answer, a message with the box emptied (no solution), or the answer without a message.
 struct Case {
     const char* why;
     std::vector<const char*> typed;
     const char* message;  // nullptr when it answers
-    const char* answer;
+    const char* answer;   // with a message: nullptr when the earlier answer stays
 };
+
+const char* const kNoSolution = "Error, No solution for the values entered.";
+// The positions are held to plain digits: 1E+308 and its negative written out.
+const std::string kTenTo308 = "1" + std::string(308, '0');
+const std::string kMinusTenTo308 = "-" + kTenTo308;
 
 class TwoBallTest : public HeadlessTest {
   protected:
@@ -36,7 +41,7 @@ class TwoBallTest : public HeadlessTest {
     void ExpectOutcome(const Case& c, const forms::TextBox& answer) {
         if (c.message) {
             EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
-            EXPECT_EQ(answer.Text(), "earlier answer");
+            EXPECT_EQ(answer.Text(), c.answer ? c.answer : "earlier answer");
         } else {
             EXPECT_TRUE(boxes.Shown().empty());
             EXPECT_EQ(answer.Text(), c.answer);
@@ -84,6 +89,10 @@ const Case kBallToBall[] = {
     {"twice the ball with the tops one ball apart", {".25", ".5", ".25"}, "Error, Invalid Input.", nullptr},
     {"small over large", {".5", ".25", ".3"}, "Error, Small ball larger than Large ball.", nullptr},
     {"a size between of 0", {".25", ".5", "0"}, "Error, Values must be greater than zero.", nullptr},
+    {"the centres' distance overflows: no slope of 0 from it",
+     {"1", "1.7976931348623157e308", "-1.7976931348623157e308"},
+     kNoSolution,
+     ""},
 };
 
 TEST_F(TwoBallTest, BallToBall) {
@@ -117,6 +126,14 @@ const Case kFaceToBall[] = {
      {".25", ".5", "-.3", "1.x"},
      "Error, Invalid data entered in field #3 or #4",
      nullptr},
+    {"the centres' distance overflows: no slope of 0 from it",
+     {"-1.7976931348623157e308", "1", "1", kMinusTenTo308.c_str()},
+     kNoSolution,
+     ""},
+    {"a sharp corner beyond the double range",
+     {"1", "1e300", kTenTo308.c_str(), kTenTo308.c_str()},
+     kNoSolution,
+     ""},
     {"a diameter is read for its leading number",
      {".25x", ".5", "-.3", ".1"},
      nullptr,

@@ -159,6 +159,14 @@ TEST_F(frmPinInaDiamondTest, AZeroOrEmptySideEmptiesTheAnswer) {
     }
 }
 
+// A side so long that the other one's angle has a sine near the smallest double: its reciprocal overflows
+// and would divide the pin down to 0.
+TEST_F(frmPinInaDiamondTest, AnOverflowIsNoAnswer) {
+    Calculate("1", "1");
+    EXPECT_EQ(Calculate("1.7976931348623157e308", "1").txtDiamondAns.Text(), "");
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
+}
+
 TEST_F(frmPinInaDiamondTest, ClearAllAndImage) {
     auto& f = Calculate("2", "1");
     f.Command2.UserClick();
