@@ -64,8 +64,8 @@ class DesktopPlatform : public PlatformService {
 };
 
 // Where a file that a window reads from the program's folder is: there first (a build runs from its own
-// tree so), then in ../share/fenrow from that folder, where an installed program's data lies (bin/ holds
-// only the program). Any other path, and a file in neither place, is returned as given.
+// tree so), then in the data folder the install folders give (../share/fenrow from bin/ by default), where
+// an installed program's data lies. Any other path, and a file in neither place, is returned as given.
 QString LocateProgramFile(const QString& path, const QString& programFolder);
 QString LocateProgramFile(const QString& path);
 

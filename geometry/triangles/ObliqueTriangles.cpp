@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "common/AngleText.h"
 #include "common/Comparisons.h"
@@ -83,17 +84,29 @@ std::string SolveAngleAngleSide(Parts& t, double Parts::*side, double Parts::*re
     return "";
 }
 
+// Two sides x and y with the angle between them, by the law of cosines: the third side, and the cosine
+// of the angle opposite x. Nullopt when a square or product of the sides leaves the range of a double.
+struct ThirdSide {
+    double side;
+    double cosOppositeX;
+};
+std::optional<ThirdSide> ThirdSideFromTwo(double x, double y, double included) {
+    const double xx = Square(x), yy = Square(y), twoXY = 2 * x * y;
+    if (!AllFinite({xx, yy, twoXY})) return std::nullopt;
+    const double z = std::sqrt(xx + yy - twoXY * CosDeg(included));
+    const double zz = Square(z), twoZY = 2 * z * y;
+    if (!AllFinite({zz, twoZY})) return std::nullopt;
+    return ThirdSide{z, (zz + yy - xx) / twoZY};
+}
+
 // Case 2: sides a, b and the angle C between them.
 std::string SolveSidesABAngleC(Parts& t) {
     if (std::string refusal = BelowHalfTurn(t.C); !refusal.empty()) return refusal;
-    const double aa = Square(t.a), bb = Square(t.b), twoAB = 2 * t.a * t.b;
-    if (!AllFinite({aa, bb, twoAB})) return kNoSolutionMessage;
-    t.c = std::sqrt(aa + bb - twoAB * CosDeg(t.C));
-    const double cc = Square(t.c), twoCB = 2 * t.c * t.b;
-    if (!AllFinite({cc, twoCB})) return kNoSolutionMessage;
-    const double cosA = (cc + bb - aa) / twoCB;
-    if (!OpenCosine(cosA)) return kInvalidInputTitledMessage;
-    t.A = ArcCosDeg(cosA);
+    const std::optional<ThirdSide> third = ThirdSideFromTwo(t.a, t.b, t.C);
+    if (!third) return kNoSolutionMessage;
+    t.c = third->side;
+    if (!OpenCosine(third->cosOppositeX)) return kInvalidInputTitledMessage;
+    t.A = ArcCosDeg(third->cosOppositeX);
     t.B = 180 - (t.A + t.C);
     return "";
 }
@@ -101,14 +114,11 @@ std::string SolveSidesABAngleC(Parts& t) {
 // Case 8: sides a, c and the angle B between them.
 std::string SolveSidesACAngleB(Parts& t) {
     if (std::string refusal = BelowHalfTurn(t.B); !refusal.empty()) return refusal;
-    const double aa = Square(t.a), cc = Square(t.c), twoAC = 2 * t.a * t.c;
-    if (!AllFinite({aa, cc, twoAC})) return kNoSolutionMessage;
-    t.b = std::sqrt(aa + cc - twoAC * CosDeg(t.B));
-    const double bb = Square(t.b), twoBC = 2 * t.b * t.c;
-    if (!AllFinite({bb, twoBC})) return kNoSolutionMessage;
-    const double cosA = (bb + cc - aa) / twoBC;
-    if (!OpenCosine(cosA)) return kOblInvalidInput;
-    t.A = ArcCosDeg(cosA);
+    const std::optional<ThirdSide> third = ThirdSideFromTwo(t.a, t.c, t.B);
+    if (!third) return kNoSolutionMessage;
+    t.b = third->side;
+    if (!OpenCosine(third->cosOppositeX)) return kOblInvalidInput;
+    t.A = ArcCosDeg(third->cosOppositeX);
     t.C = 180 - (t.A + t.B);
     return "";
 }
@@ -116,12 +126,10 @@ std::string SolveSidesACAngleB(Parts& t) {
 // Case 12: sides b, c and the angle A between them; a cosine of exactly -1 or 1 passes.
 std::string SolveSidesBCAngleA(Parts& t) {
     if (std::string refusal = BelowHalfTurn(t.A); !refusal.empty()) return refusal;
-    const double bb = Square(t.b), cc = Square(t.c), twoBC = 2 * t.b * t.c;
-    if (!AllFinite({bb, cc, twoBC})) return kNoSolutionMessage;
-    t.a = std::sqrt(bb + cc - twoBC * CosDeg(t.A));
-    const double aa = Square(t.a), twoAC = 2 * t.a * t.c;
-    if (!AllFinite({aa, twoAC})) return kNoSolutionMessage;
-    double cosB = (aa + cc - bb) / twoAC;
+    const std::optional<ThirdSide> third = ThirdSideFromTwo(t.b, t.c, t.A);
+    if (!third) return kNoSolutionMessage;
+    t.a = third->side;
+    double cosB = third->cosOppositeX;
     if (!ClampedToRatioRange(cosB)) return kInvalidInputTitledMessage;
     t.B = ArcCosDeg(cosB);
     t.C = 180 - (t.A + t.B);

@@ -80,33 +80,35 @@ TEST_F(DesktopServicesTest, PictureFilesTellMissingFromUnreadable) {
     }
 }
 
-// A window reads a picture from the program's folder; an installed program keeps its pictures in
-// ../share/fenrow from there, a build beside the program.
+// A window reads a picture from the program's folder; an installed program keeps its pictures in the data
+// folder the install folders give (../share/fenrow from bin/ by default), a build beside the program.
 TEST_F(DesktopServicesTest, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder) {
     struct Case {
         const char* why;
         bool beside;
         bool inData;
-        const char* asked;  // paths relative to the temporary folder, the program in bin/
-        const char* found;
+        const char* asked;  // relative to the temporary folder, the program in bin/
+        bool foundInData;   // else the path stays as asked
     };
     const Case kCases[] = {
-        {"beside the program, as in a build", true, false, "bin/riser.bmp", "bin/riser.bmp"},
-        {"in the data folder, as installed", false, true, "bin/riser.bmp", "share/fenrow/riser.bmp"},
-        {"beside the program comes first", true, true, "bin/riser.bmp", "bin/riser.bmp"},
-        {"in neither place the path stays as asked", false, false, "bin/riser.bmp", "bin/riser.bmp"},
-        {"a file of another folder is not looked for there", false, true, "other/riser.bmp",
-         "other/riser.bmp"},
+        {"beside the program, as in a build", true, false, "bin/riser.bmp", false},
+        {"in the data folder, as installed", false, true, "bin/riser.bmp", true},
+        {"beside the program comes first", true, true, "bin/riser.bmp", false},
+        {"in neither place the path stays as asked", false, false, "bin/riser.bmp", false},
+        {"a file of another folder is not looked for there", false, true, "other/riser.bmp", false},
     };
     const QString program = PathOf("bin");
+    const QString data = QDir::cleanPath(program + QStringLiteral("/" FENROW_DATA_FROM_PROGRAM));
+    const QString inData = data + QStringLiteral("/riser.bmp");
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
-        ASSERT_TRUE(QDir(program).removeRecursively() && QDir(PathOf("share")).removeRecursively());
-        ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(PathOf("share/fenrow")));
+        ASSERT_TRUE(QDir(folder.path()).removeRecursively() && QDir().mkpath(program) && QDir().mkpath(data));
         if (c.beside) WriteFile("bin/riser.bmp", "");
-        if (c.inData) WriteFile("share/fenrow/riser.bmp", "");
+        if (c.inData) {
+            ASSERT_TRUE(QFile(inData).open(QIODevice::WriteOnly));
+        }
         EXPECT_EQ(forms::qtview::LocateProgramFile(PathOf(c.asked), program).toStdString(),
-                  PathOf(c.found).toStdString());
+                  (c.foundInData ? inData : PathOf(c.asked)).toStdString());
     }
 }
 

@@ -53,6 +53,17 @@ class PointsAndLinesTest : public HeadlessTest {
         f.Command1.UserClick();
         return f.txtIntAns.Text();
     }
+
+    // An answer stands in the box first: the refusal empties it before its message shows.
+    void ExpectIntersectionRefused(const std::vector<std::string>& points, const std::string& message) {
+        RecordAnswerWhileShown(TheForm<frmIntersect>().txtIntAns);
+        boxes.ClearShown();
+        answersWhileShown.clear();
+        Intersection({"0", "0", "4", "4", "0", "4", "4", "0"});
+        EXPECT_EQ(Intersection(points), "");
+        EXPECT_EQ(Prompts(), std::vector<std::string>{message});
+        EXPECT_EQ(answersWhileShown, std::vector<std::string>{""});
+    }
 };
 
 struct TwoPointCase {
@@ -200,15 +211,9 @@ TEST_F(PointsAndLinesTest, IntersectionRefusesLinesWithoutOneCrossing) {
          ""},
         {"the same line twice", {"0", "0", "1", "1", "2", "2", "3", "3"}, ""},
     };
-    RecordAnswerWhileShown(TheForm<frmIntersect>().txtIntAns);
     for (const IntersectionCase& c : kCases) {
         SCOPED_TRACE(c.why);
-        boxes.ClearShown();
-        answersWhileShown.clear();
-        Intersection({"0", "0", "4", "4", "0", "4", "4", "0"});
-        EXPECT_EQ(Intersection(c.points), c.answer);
-        EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, Invalid Input."});
-        EXPECT_EQ(answersWhileShown, std::vector<std::string>{""});
+        ExpectIntersectionRefused(c.points, "Error, Invalid Input.");
     }
 }
 
@@ -224,15 +229,9 @@ TEST_F(PointsAndLinesTest, IntersectionBeyondTheRangeOfNumbersIsNoSolution) {
          {"-" + huge, "0", huge, "1", "-" + huge, "5", huge, "1"},
          ""},
     };
-    RecordAnswerWhileShown(TheForm<frmIntersect>().txtIntAns);
     for (const IntersectionCase& c : kCases) {
         SCOPED_TRACE(c.why);
-        boxes.ClearShown();
-        answersWhileShown.clear();
-        Intersection({"0", "0", "4", "4", "0", "4", "4", "0"});
-        EXPECT_EQ(Intersection(c.points), c.answer);
-        EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
-        EXPECT_EQ(answersWhileShown, std::vector<std::string>{""});
+        ExpectIntersectionRefused(c.points, "Error, No solution for the values entered.");
     }
 }
 
