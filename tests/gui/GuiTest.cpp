@@ -79,6 +79,14 @@ void GuiTest::ClickAsTheMouseDoes(const forms::Form& form, const char* button) {
                       widget.mapTo(window, widget.rect().center()));
 }
 
+bool GuiTest::KeyboardIn(const forms::Form& form) {
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == WindowOf(form).windowHandle(); });
+}
+
+void GuiTest::TypeKeys(QWindow* window, const char* text) {
+    for (const char* key = text; *key != '\0'; ++key) QTest::keyClick(window, *key);
+}
+
 std::vector<std::string> GuiTest::LoadedNames() {
     std::vector<std::string> names;
     for (const forms::Form* form : forms::LoadedForms()) names.push_back(form->Name());

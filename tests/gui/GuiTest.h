@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ class GuiTest : public ::testing::Test {
     // A click on the centre of the window's button through the window system, as the mouse gives it: a
     // modal window in the way refuses it, and the window takes the keyboard.
     void ClickAsTheMouseDoes(const forms::Form& form, const char* button);
+    // Whether the keyboard is in the form's window, or comes there soon.
+    bool KeyboardIn(const forms::Form& form);
+    // Strikes the keys of the text one by one in the window, as the user types them.
+    static void TypeKeys(QWindow* window, const char* text);
     // The names of the loaded windows, in load order.
     static std::vector<std::string> LoadedNames();
 

@@ -21,18 +21,13 @@ namespace {
 
 class KeyboardAtOpeningTest : public GuiTest {
   protected:
-    bool WaitForKeyboard(const forms::Form& form) {
-        const QWidget* window = &WindowOf(form);
-        return QTest::qWaitFor([&] { return QApplication::activeWindow() == window; });
-    }
-
     // Present X 1, Tab, Present Y 2, Tab, Distance 10, Tab, Angle 30, as the keys are struck.
     void TypePolarEntries(const forms::Form& polar) {
         QWindow* window = WindowOf(polar).windowHandle();
         const char* const entries[] = {"1", "2", "10", "30"};
         for (std::size_t i = 0; i < std::size(entries); ++i) {
             if (i > 0) QTest::keyClick(window, Qt::Key_Tab);
-            for (const char* key = entries[i]; *key != '\0'; ++key) QTest::keyClick(window, *key);
+            TypeKeys(window, entries[i]);
         }
     }
 };
@@ -73,7 +68,7 @@ TEST_F(KeyboardAtOpeningTest, TypingIntoPolarAsItOpensReplacesThePresentPosition
             forms::ShowForm(polar, forms::ShowMode::Modal);
         } else {
             forms::ShowForm(polar);
-            ASSERT_TRUE(WaitForKeyboard(polar));
+            ASSERT_TRUE(KeyboardIn(polar));
             if (c.opening != Opening::First) {
                 QWindow* window = WindowOf(polar).windowHandle();
                 QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
@@ -82,9 +77,9 @@ TEST_F(KeyboardAtOpeningTest, TypingIntoPolarAsItOpensReplacesThePresentPosition
                 if (c.opening == Opening::AfterHiding) forms::HideForm(polar);
                 auto& other = forms::TheForm<frmPolarView>();
                 forms::ShowForm(other);
-                ASSERT_TRUE(WaitForKeyboard(other));
+                ASSERT_TRUE(KeyboardIn(other));
                 forms::ShowForm(polar);
-                ASSERT_TRUE(WaitForKeyboard(polar));
+                ASSERT_TRUE(KeyboardIn(polar));
             }
             typeAndCalculate();
         }
@@ -109,7 +104,7 @@ TEST_F(KeyboardAtOpeningTest, AnOptionButtonWithTheKeyboardShowsItsFocusFrame) {
         SCOPED_TRACE(c.why);
         forms::Form& form = *forms::FormByName(c.window);
         forms::ShowForm(form);
-        ASSERT_TRUE(WaitForKeyboard(form));
+        ASSERT_TRUE(KeyboardIn(form));
         auto& option = Widget<QRadioButton>(form, c.first);
         EXPECT_EQ(QApplication::focusWidget(), &option);
         // The state the style draws the button with: its focus frame shows only after keyboard use.

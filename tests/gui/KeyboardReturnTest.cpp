@@ -44,11 +44,6 @@ class KeyboardReturnTest : public GuiTest {
         return *active;
     }
 
-    // Whether the keyboard is in the form's window, or comes there soon.
-    bool KeyboardIn(const forms::Form& form) {
-        return QTest::qWaitFor([&] { return FormWithKeyboard() == &form; });
-    }
-
     forms::Form* FormWithKeyboard() {
         for (forms::Form* form : forms::LoadedForms())
             if (WindowOf(*form).windowHandle() == QGuiApplication::focusWindow()) return form;

@@ -26,10 +26,6 @@ struct TypedPoint {
     const char* y;
 };
 
-void TypeKeys(QWindow* window, const char* text) {
-    for (const char* key = text; *key != '\0'; ++key) QTest::keyClick(window, *key);
-}
-
 frmPointsRotate* ShownPointDialog() {
     for (forms::Form* form : forms::LoadedForms())
         if (auto* dialog = dynamic_cast<frmPointsRotate*>(form); dialog != nullptr && dialog->Visible())
@@ -81,8 +77,7 @@ TEST_F(PointDialogKeyboardTest, EveryPointTypedXTabYLandsInItsBoxes) {
     user.start();
     ClickAsTheMouseDoes(rotate, "Command1");
     user.stop();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == WindowOf(rotate).windowHandle(); }));
+    EXPECT_TRUE(KeyboardIn(rotate));
     QObject::disconnect(watch);
 
     EXPECT_EQ(keyboardAtShowing, (std::vector<std::string>{"txtXtoShift", "txtXtoShift", "txtXtoShift"}));
