@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
@@ -144,15 +145,19 @@ ThreadMillOutcome Written(const std::string& program) {
     return {"", program};
 }
 
-}  // namespace
-
+// Full turns of a single-point tool: depth / pitch + 1, rounded half to even.
 std::int16_t HelixTurnCount(double depth, double pitch) {
     return static_cast<std::int16_t>(RoundHalfEven(depth / pitch + 1, 0));
 }
 
+// Height where a single-point helix of that many turns starts so that its last full turn ends at the
+// depth, as a number text with its sign column. The pitch and quarter pitch are those the turns and the
+// lead-in arc write.
 std::string HelixStartZ(std::int16_t turns, double pitch, double quarterPitch, double depth) {
     return NumberToText(Rd6(turns * pitch + quarterPitch - depth));
 }
+
+}  // namespace
 
 ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread, bool numbered) {
     if (std::string message = NumberCheck(boxes); !message.empty()) return {message, ""};

@@ -2,7 +2,6 @@
 // The thread-milling program: a helix milled round a vertical axis, external (climbing down, G02) or
 // internal (climbing up, G03), with a hob mill (two turns) or a single-point tool (one turn per pitch).
 
-#include <cstdint>
 #include <string>
 
 // The texts of the eight input boxes. The checks correct some of them (empty positions become "0",
@@ -23,10 +22,3 @@ struct ThreadMillOutcome {
 // Checks and corrects the boxes in the shop's order, then writes the program for the selected tool
 // and thread (list positions, -1 for none). The corrections stay even when a later check refuses.
 ThreadMillOutcome ThreadMillProgram(ThreadMillBoxes& boxes, int tool, int thread, bool numbered);
-
-// Full turns of a single-point tool: depth / pitch + 1, rounded half to even.
-std::int16_t HelixTurnCount(double depth, double pitch);
-// Height where a single-point helix of that many turns starts so that its last full turn ends at the
-// depth, as a number text with its sign column. The pitch and quarter pitch are those the turns and the
-// lead-in arc write.
-std::string HelixStartZ(std::int16_t turns, double pitch, double quarterPitch, double depth);

@@ -99,65 +99,6 @@ TEST_F(frmLatheDrillTest, WritesEachDrillType) {
     }
 }
 
-const struct {
-    const char* why;
-    Inputs in;
-    int type;
-    const char* program;
-} kProgramsAtTheLimits[] = {
-    {"full pecks that miss the depth by 1.1E-16 leave no peck of zero length",
-     {"1.25", "0", "0.1", "0.05", "0.3", "0.9", "0.004", "", ""},
-     kChipBreak,
-     "N10 G00 X1.25 Z0.1\r\nN15 Z0.05\r\nN20 G01 Z-0.3 F0.004\r\nN25 G00 Z-0.25\r\nN30 G01 Z-0.6 F0.004\r\n"
-     "N35 G00 Z-0.55\r\nN40 G01 Z-0.9 F0.004\r\nN45 G00 Z0.1\r\n"},
-    {"pecks from Z Start 1 end at the typed bottom, Z0.0 and not Z-0.0",
-     {"1.25", "1", "0.1", "0.02", "0.3", "1", "0.005", "", ""},
-     kChipBreak,
-     "N10 G00 X1.25 Z1.1\r\nN15 Z1.02\r\nN20 G01 Z0.7 F0.005\r\nN25 G00 Z0.72\r\nN30 G01 Z0.4 F0.005\r\n"
-     "N35 G00 Z0.42\r\nN40 G01 Z0.1 F0.005\r\nN45 G00 Z0.12\r\nN50 G01 Z0.0 F0.005\r\nN55 G00 Z1.1\r\n"},
-    {"pecks of half the written 0.0001 leave out a feed to a depth already reached",
-     {"0", "0", ".1", ".05", ".00005", ".0002", "5", "", ""},
-     kChipBreak,
-     "N10 G00 X0.0 Z0.1\r\nN15 Z0.05\r\nN20 G01 Z-0.0001 F5.0\r\nN25 G00 Z0.05\r\nN30 G01 Z-0.0002 F5.0\r\n"
-     "N35 G00 Z0.1\r\n"},
-    {"pecks near 1E11 are Z Start less k pecks: eight feeds, the eighth already on the bottom .99917",
-     {"0", "99999999999", ".1", ".01", ".0001", ".00083", "5", "", ""},
-     kChipBreak,
-     "N10 G00 X0.0 Z99999999999.1\r\nN15 Z99999999999.01\r\nN20 G01 Z99999999998.9999 F5.0\r\n"
-     "N25 G00 Z99999999999.0099\r\nN30 G01 Z99999999998.9998 F5.0\r\nN35 G00 Z99999999999.0098\r\n"
-     "N40 G01 Z99999999998.9997 F5.0\r\nN45 G00 Z99999999999.0097\r\nN50 G01 Z99999999998.9996 F5.0\r\n"
-     "N55 G00 Z99999999999.0096\r\nN60 G01 Z99999999998.9995 F5.0\r\nN65 G00 Z99999999999.0095\r\n"
-     "N70 G01 Z99999999998.9994 F5.0\r\nN75 G00 Z99999999999.0094\r\nN80 G01 Z99999999998.9993 F5.0\r\n"
-     "N85 G00 Z99999999999.0093\r\nN90 G01 Z99999999998.9992 F5.0\r\nN95 G00 Z99999999999.1\r\n"},
-    {"a first peck written at the face cuts nothing and is left out",
-     {"0", ".00002", ".1", ".01", ".00005", ".0001", "5", "", ""},
-     kChipBreak,
-     "N10 G00 X0.0 Z0.1\r\nN15 Z0.01\r\nN20 G01 Z-0.0001 F5.0\r\nN25 G00 Z0.1\r\n"},
-    {"a first peck at the face of Z Start 12345678901.2345 is left out",
-     {"0", "12345678901.2345", ".1", ".01", ".00005", ".0001", "5", "", ""},
-     kChipBreak,
-     "N10 G00 X0.0 Z12345678901.3345\r\nN15 Z12345678901.2445\r\nN20 G01 Z12345678901.2344 F5.0\r\n"
-     "N25 G00 Z12345678901.3345\r\n"},
-    {"a first peck at the face of Z Start 24002503199 is left out",
-     {"0", "24002503199", ".1", ".01", ".00005", ".0001", "5", "", ""},
-     kChipBreak,
-     "N10 G00 X0.0 Z24002503199.1\r\nN15 Z24002503199.01\r\nN20 G01 Z24002503198.9999 F5.0\r\n"
-     "N25 G00 Z24002503199.1\r\n"},
-    {"a Z Start just below 1E11 keeps its four places",
-     {"1", "99999999999.9", ".02", ".01", ".05", ".05", "5", "", ""},
-     kChipBreak,
-     "N10 G00 X1.0 Z99999999999.92\r\nN15 Z99999999999.91\r\nN20 G01 Z99999999999.85 F5.0\r\n"
-     "N25 G00 Z99999999999.92\r\n"},
-};
-
-TEST_F(frmLatheDrillTest, EndsExactlyAtTheTypedBottom) {
-    for (const auto& c : kProgramsAtTheLimits) {
-        SCOPED_TRACE(c.why);
-        EXPECT_EQ(Calculate(Fill(c.in, c.type)), c.program);
-        EXPECT_TRUE(boxes.Shown().empty());
-    }
-}
-
 // The depths the program feeds to, in order, as written.
 std::vector<double> FedDepths(const std::string& program) {
     std::vector<double> depths;
@@ -169,39 +110,114 @@ std::vector<double> FedDepths(const std::string& program) {
     return depths;
 }
 
-const struct {
+// Programs at the limits of the four places written: every feed goes deeper than the one before, the
+// first below the face as written, the last on the bottom as written; where the program is given, it
+// is written exactly so.
+struct LimitCase {
     const char* why;
     Inputs in;
     int type;
     double face, bottom;  // as written
-} kDeepeningPecks[] = {
+    const char* program;  // nullptr where only the depths are checked
+};
+
+const LimitCase kProgramsAtTheLimits[] = {
+    {"full pecks that miss the depth by 1.1E-16 leave no peck of zero length",
+     {"1.25", "0", "0.1", "0.05", "0.3", "0.9", "0.004", "", ""},
+     kChipBreak,
+     0,
+     -0.9,
+     "N10 G00 X1.25 Z0.1\r\nN15 Z0.05\r\nN20 G01 Z-0.3 F0.004\r\nN25 G00 Z-0.25\r\nN30 G01 Z-0.6 F0.004\r\n"
+     "N35 G00 Z-0.55\r\nN40 G01 Z-0.9 F0.004\r\nN45 G00 Z0.1\r\n"},
+    {"pecks from Z Start 1 end at the typed bottom, Z0.0 and not Z-0.0",
+     {"1.25", "1", "0.1", "0.02", "0.3", "1", "0.005", "", ""},
+     kChipBreak,
+     1,
+     0,
+     "N10 G00 X1.25 Z1.1\r\nN15 Z1.02\r\nN20 G01 Z0.7 F0.005\r\nN25 G00 Z0.72\r\nN30 G01 Z0.4 F0.005\r\n"
+     "N35 G00 Z0.42\r\nN40 G01 Z0.1 F0.005\r\nN45 G00 Z0.12\r\nN50 G01 Z0.0 F0.005\r\nN55 G00 Z1.1\r\n"},
+    {"pecks of half the written 0.0001 leave out a feed to a depth already reached",
+     {"0", "0", ".1", ".05", ".00005", ".0002", "5", "", ""},
+     kChipBreak,
+     0,
+     -0.0002,
+     "N10 G00 X0.0 Z0.1\r\nN15 Z0.05\r\nN20 G01 Z-0.0001 F5.0\r\nN25 G00 Z0.05\r\nN30 G01 Z-0.0002 F5.0\r\n"
+     "N35 G00 Z0.1\r\n"},
+    {"pecks near 1E11 are Z Start less k pecks: eight feeds, the eighth already on the bottom .99917",
+     {"0", "99999999999", ".1", ".01", ".0001", ".00083", "5", "", ""},
+     kChipBreak,
+     99999999999,
+     99999999998.9992,
+     "N10 G00 X0.0 Z99999999999.1\r\nN15 Z99999999999.01\r\nN20 G01 Z99999999998.9999 F5.0\r\n"
+     "N25 G00 Z99999999999.0099\r\nN30 G01 Z99999999998.9998 F5.0\r\nN35 G00 Z99999999999.0098\r\n"
+     "N40 G01 Z99999999998.9997 F5.0\r\nN45 G00 Z99999999999.0097\r\nN50 G01 Z99999999998.9996 F5.0\r\n"
+     "N55 G00 Z99999999999.0096\r\nN60 G01 Z99999999998.9995 F5.0\r\nN65 G00 Z99999999999.0095\r\n"
+     "N70 G01 Z99999999998.9994 F5.0\r\nN75 G00 Z99999999999.0094\r\nN80 G01 Z99999999998.9993 F5.0\r\n"
+     "N85 G00 Z99999999999.0093\r\nN90 G01 Z99999999998.9992 F5.0\r\nN95 G00 Z99999999999.1\r\n"},
+    {"a first peck written at the face cuts nothing and is left out",
+     {"0", ".00002", ".1", ".01", ".00005", ".0001", "5", "", ""},
+     kChipBreak,
+     0,
+     -0.0001,
+     "N10 G00 X0.0 Z0.1\r\nN15 Z0.01\r\nN20 G01 Z-0.0001 F5.0\r\nN25 G00 Z0.1\r\n"},
+    {"a first peck at the face of Z Start 12345678901.2345 is left out",
+     {"0", "12345678901.2345", ".1", ".01", ".00005", ".0001", "5", "", ""},
+     kChipBreak,
+     12345678901.2345,
+     12345678901.2344,
+     "N10 G00 X0.0 Z12345678901.3345\r\nN15 Z12345678901.2445\r\nN20 G01 Z12345678901.2344 F5.0\r\n"
+     "N25 G00 Z12345678901.3345\r\n"},
+    {"a first peck at the face of Z Start 24002503199 is left out",
+     {"0", "24002503199", ".1", ".01", ".00005", ".0001", "5", "", ""},
+     kChipBreak,
+     24002503199,
+     24002503198.9999,
+     "N10 G00 X0.0 Z24002503199.1\r\nN15 Z24002503199.01\r\nN20 G01 Z24002503198.9999 F5.0\r\n"
+     "N25 G00 Z24002503199.1\r\n"},
+    {"a Z Start just below 1E11 keeps its four places",
+     {"1", "99999999999.9", ".02", ".01", ".05", ".05", "5", "", ""},
+     kChipBreak,
+     99999999999.9,
+     99999999999.85,
+     "N10 G00 X1.0 Z99999999999.92\r\nN15 Z99999999999.91\r\nN20 G01 Z99999999999.85 F5.0\r\n"
+     "N25 G00 Z99999999999.92\r\n"},
     {"percentage pecks near 1E11 summed from Z Start: none below the bottom .9913",
      {"0", "99999999999", ".1", ".01", ".001", ".00873", "5", "75", ".0001"},
      kPercentPeck,
      99999999999,
-     99999999998.9913},
+     99999999998.9913,
+     nullptr},
     {"deep-hole pecks near 1E11",
      {"0", "99999999999", ".1", ".01", ".0001", ".00083", "5", "", ""},
      kDeepHole,
      99999999999,
-     99999999998.9992},
+     99999999998.9992,
+     nullptr},
     {"percentage pecks from a face written as zero",
      {"0", ".00002", ".1", ".01", ".00005", ".0003", "5", "50", ".00005"},
      kPercentPeck,
      0,
-     -0.0003},
+     -0.0003,
+     nullptr},
     {"deep-hole pecks of half a written place from Z Start 12345678901.2345",
      {"0", "12345678901.2345", ".1", ".01", ".00005", ".0003", "5", "", ""},
      kDeepHole,
      12345678901.2345,
-     12345678901.2342},
+     12345678901.2342,
+     nullptr},
 };
 
-TEST_F(frmLatheDrillTest, EveryFeedGoesDeeperAndTheLastStopsOnTheBottom) {
-    for (const auto& c : kDeepeningPecks) {
+TEST_F(frmLatheDrillTest, FeedsDeeperEachTimeAndEndsExactlyAtTheTypedBottom) {
+    for (const LimitCase& c : kProgramsAtTheLimits) {
         SCOPED_TRACE(c.why);
+        boxes.ClearShown();
         if (c.type == kPercentPeck) boxes.QueueAnswer(6);  // a minimum peck below .03
-        const std::vector<double> depths = FedDepths(Calculate(Fill(c.in, c.type)));
+        const std::string program = Calculate(Fill(c.in, c.type));
+        if (c.program != nullptr) {
+            EXPECT_EQ(program, c.program);
+            EXPECT_TRUE(boxes.Shown().empty());
+        }
+        const std::vector<double> depths = FedDepths(program);
         ASSERT_FALSE(depths.empty());
         EXPECT_LT(depths.front(), c.face);
         for (std::size_t i = 1; i < depths.size(); ++i) EXPECT_LT(depths[i], depths[i - 1]) << "feed " << i;
