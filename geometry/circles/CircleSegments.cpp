@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "common/Comparisons.h"
 #include "common/DegreeTrig.h"
@@ -45,6 +46,19 @@ SegmentSolution Answer(double value) {
 
 SegmentSolution Refuse(const std::string& message) {
     return {0, message};
+}
+
+// Whether a chord or a height equal to the diameter still fits the circle.
+enum class AtDiameter { Refused, Fits };
+
+// The refusal of a chord or height that reaches beyond the diameter R + R, or none. The diameter is
+// computed and checked first: one that overflowed would pass the test and leave an answer built on it.
+std::optional<SegmentSolution> RefusalBeyondDiameter(double R, double length, const std::string& message,
+                                                     AtDiameter atDiameter) {
+    const double D = R + R;
+    if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
+    if (D < length || (D == length && atDiameter == AtDiameter::Refused)) return Refuse(message);
+    return std::nullopt;
 }
 
 double ChordFromRadiusAngle(double R, double angle) {
@@ -104,11 +118,9 @@ SegmentSolution FindChordLength(const Rows& rows) {
     if (rows.Given(2, 4)) return Answer(ChordFromHeightAngle(rows[4], rows[2]));
     if (rows.Given(4, 3)) {
         const double R = rows[3], h = rows[4];
-        // The radius tests compare the diameter, computed and checked first: one that overflowed would
-        // pass every test and leave an answer built on it.
+        if (const auto refusal = RefusalBeyondDiameter(R, h, kHeightOverDiameter, AtDiameter::Fits))
+            return *refusal;
         const double D = R + R;
-        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
-        if (D < h) return Refuse(kHeightOverDiameter);
         return Answer(std::sqrt(D * D - ((R - h) * (R - h)) * 4));
     }
     return Answer(ChordFromRadiusAngle(rows[3], rows[2]));
@@ -145,9 +157,8 @@ SegmentSolution FindHeight(const Rows& rows) {
     }
     if (rows.Given(3, 4)) {
         const double R = rows[3], c = rows[4];
-        const double D = R + R;
-        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
-        if (D <= c) return Refuse(kChordAtDiameter);
+        if (const auto refusal = RefusalBeyondDiameter(R, c, kChordAtDiameter, AtDiameter::Refused))
+            return *refusal;
         return Answer(R - std::sqrt(R * R - (c / 2) * (c / 2)));
     }
     return Answer(HeightFromRadiusAngle(rows[3], rows[2]));
@@ -162,9 +173,8 @@ SegmentSolution FindArcLength(const Rows& rows) {
     }
     if (rows.Given(3, 2)) {
         const double R = rows[3], c = rows[2];
-        const double D = R + R;
-        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
-        if (D <= c) return Refuse(kChordAtDiameter);
+        if (const auto refusal = RefusalBeyondDiameter(R, c, kChordAtDiameter, AtDiameter::Refused))
+            return *refusal;
         return Answer(ArcFromRadiusAngle(R, AngleFromRadiusHeight(R, SmallHeightFromRadiusChord(R, c))));
     }
     if (rows.Given(1, 2)) {
@@ -174,9 +184,8 @@ SegmentSolution FindArcLength(const Rows& rows) {
     }
     if (rows.Given(1, 3)) {
         const double R = rows[3], h = rows[1];
-        const double D = R + R;
-        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
-        if (D <= h) return Refuse(kHeightAtDiameter);
+        if (const auto refusal = RefusalBeyondDiameter(R, h, kHeightAtDiameter, AtDiameter::Refused))
+            return *refusal;
         return Answer(ArcFromRadiusAngle(R, AngleFromRadiusHeight(R, h)));
     }
     if (rows.Given(4, 3)) return Answer(rows[3] * kRadiansPerDegree * rows[4]);
@@ -191,9 +200,8 @@ SegmentSolution FindAngle(const Rows& rows) {
     if (rows.Given(2, 4)) return Refuse(kArcLengthChordLength);
     if (rows.Given(3, 2)) {
         const double R = rows[3], c = rows[2];
-        const double D = R + R;
-        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
-        if (D <= c) return Refuse(kChordAtDiameterStop);
+        if (const auto refusal = RefusalBeyondDiameter(R, c, kChordAtDiameterStop, AtDiameter::Refused))
+            return *refusal;
         return Answer(AngleFromRadiusHeight(R, SmallHeightFromRadiusChord(R, c)));
     }
     if (rows.Given(1, 2)) {
@@ -202,9 +210,8 @@ SegmentSolution FindAngle(const Rows& rows) {
     }
     if (rows.Given(1, 3)) {
         const double R = rows[3], h = rows[1];
-        const double D = R + R;
-        if (!AllFinite({D})) return Refuse(kNoSolutionMessage);
-        if (D <= h) return Refuse(kHeightAtDiameter);
+        if (const auto refusal = RefusalBeyondDiameter(R, h, kHeightAtDiameter, AtDiameter::Refused))
+            return *refusal;
         return Answer(AngleFromRadiusHeight(R, h));
     }
     return Answer(rows[4] * kDegreesPerRadian / rows[3]);

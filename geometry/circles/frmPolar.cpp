@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/AngleText.h"
+#include "common/Comparisons.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
@@ -110,7 +111,7 @@ void frmPolar::ConvertPolarToRectangular() {
                                                          ParseLeadingNumber(txtYPolarPresent.Text()),
                                                          ParseLeadingNumber(txtPolarInput1.Text()), angle);
     const double x = RoundHalfEven(point.x, gDecPlace), y = RoundHalfEven(point.y, gDecPlace);
-    if (!std::isfinite(x) || !std::isfinite(y)) return RefuseNoSolution(txtPolarAns);
+    if (!AllFinite({x, y})) return RefuseNoSolution(txtPolarAns);
     txtPolarAns.SetText("X= " + NumberToText(x) + kNewLine + "Y= " + NumberToText(y));
 }
 

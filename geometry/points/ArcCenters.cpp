@@ -25,7 +25,7 @@ bool WithinUnit(double u) {
 std::optional<ArcCentreOffsets> CompleteOffsets(double p, double q, double a, double b) {
     const double s = Rounded(b + q);
     const double t = Rounded(Negate(a) + p);
-    if (!std::isfinite(p) || !std::isfinite(q) || !std::isfinite(s) || !std::isfinite(t)) return std::nullopt;
+    if (!AllFinite({p, q, s, t})) return std::nullopt;
     return ArcCentreOffsets{p, s, t, q};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Coordinate geometry of points and lines in one plane: distance, middle, the crossing of two lines, the
 // circle through three points and the angle of a slope. Each Calc… procedure returns the whole answer
-// text, rounded to gDecPlace places, or the message that refuses the values.
+// text, rounded to gDecPlace places, or the message that refuses the values. Every refusal leaves the
+// values without an answer, so the window empties its answer box before the message.
 
 #include <optional>
 #include <string>

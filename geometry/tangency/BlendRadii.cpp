@@ -29,12 +29,8 @@ std::optional<DipBlend> SolveDipBlend(double radius1, double radius2, double hei
     // The lengths also travel as text below, where an overflow would read as 0.
     if (!AllFinite({across, centres}) || !(std::abs(sine) <= 1)) return std::nullopt;
     const double theta = RoundHalfEven(ArcSinDeg(sine), 6);
-    // The two lengths go over as the texts they are written as, 15 significant digits each. A length
-    // within that rounding of the largest double is written beyond it and would read back as 0.
-    const std::string centresText = NumberToText(centres);
-    const std::string acrossText = NumberToText(across);
-    if (!NumberToText(centresText) || !NumberToText(acrossText)) return std::nullopt;
-    const std::optional<double> along = LegFromHypotenuse(centresText, acrossText);
+    // The two lengths go over as the texts they are written as, 15 significant digits each.
+    const std::optional<double> along = LegFromHypotenuse(NumberToText(centres), NumberToText(across));
     if (!along) return std::nullopt;
     const DipBlend blend{*along + *along, RoundToPlaces(CosDeg(theta) * radius2),
                          RoundToPlaces(radius2 - SinDeg(theta) * radius2)};
@@ -43,6 +39,9 @@ std::optional<DipBlend> SolveDipBlend(double radius1, double radius2, double hei
 }
 
 std::optional<double> LegFromHypotenuse(const std::string& hypotenuse, const std::string& leg) {
+    // A length within the 15-digit rounding of the largest double is written beyond it, and its text
+    // would read as 0.
+    if (!NumberToText(hypotenuse) || !NumberToText(leg)) return std::nullopt;
     const double square = SquareOfText(hypotenuse) - SquareOfText(leg);
     if (!(square >= 0)) return std::nullopt;
     return RoundToPlaces(std::sqrt(square));

@@ -20,7 +20,7 @@ struct DipBlend {
 std::optional<DipBlend> SolveDipBlend(double radius1, double radius2, double heightOrWidth, DipGiven given);
 
 // The leg of a right triangle from the texts of its hypotenuse and other leg, rounded to the user's
-// places; nothing when the leg is the longer.
+// places; nothing when the leg is the longer or a text lies beyond the range of a double.
 std::optional<double> LegFromHypotenuse(const std::string& hypotenuse, const std::string& leg);
 
 struct WallToArcBlend {

@@ -51,10 +51,7 @@ void frmARA::Command1_Click() {
     const double angle2 = ReadBlendAngle(txtA2ara.Text()).degrees;
     const std::optional<AngleRadiusAngleBlend> blend =
         SolveAngleRadiusAngle(angle1, angle2, ParseLeadingNumber(txtRadara.Text()));
-    if (!blend) {
-        RefuseNoSolution(txtAnsara);
-        return;
-    }
+    if (!blend) return RefuseNoSolution(txtAnsara);
     txtAnsara.SetText(
         JoinLines({AnswerLine("B= ", blend->b), AnswerLine("C= ", blend->c), AnswerLine("E= ", blend->e),
                    AnswerLine("H= ", blend->h), AnswerLine("D= ", blend->d), AnswerLine("F= ", blend->f)}));

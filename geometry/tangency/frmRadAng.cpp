@@ -38,10 +38,7 @@ void frmRadAng::Command1_Click() {
     txtansar.SetText(kCalculatingText);
     const std::optional<RadiusAngleBlend> blend =
         SolveRadiusAngle(ParseLeadingNumber(txtradar.Text()), angle);
-    if (!blend) {
-        RefuseNoSolution(txtansar);
-        return;
-    }
+    if (!blend) return RefuseNoSolution(txtansar);
     txtansar.SetText(
         JoinLines({AnswerLine("C= ", blend->c), AnswerLine("D= ", blend->d), AnswerLine("E= ", blend->e)}));
 }

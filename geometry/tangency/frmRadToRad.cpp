@@ -59,10 +59,7 @@ void frmRadToRad::Command1_Click() {
     }
     txtRRans.SetText(kCalculatingText);
     const std::optional<WallToArcBlend> blend = SolveWallToArcBlend(radius1, radius2, length);
-    if (!blend) {
-        RefuseNoSolution(txtRRans);
-        return;
-    }
+    if (!blend) return RefuseNoSolution(txtRRans);
     txtRRans.SetText(
         JoinLines({AnswerLine("C= ", blend->c), AnswerLine("D= ", blend->d), AnswerLine("E= ", blend->e),
                    AnswerLine("F= ", blend->f), AnswerLine("Height= ", blend->height)}));

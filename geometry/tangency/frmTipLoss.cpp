@@ -58,10 +58,7 @@ void frmTipLoss::Command1_Click() {
     txtanstl.SetText(kCalculatingText);
     const std::optional<OneAngleCorner> corner =
         SolveOneAngleCorner(ParseLeadingNumber(txtradtl.Text()), angle.degrees);
-    if (!corner) {
-        RefuseNoSolution(txtanstl);
-        return;
-    }
+    if (!corner) return RefuseNoSolution(txtanstl);
     txtanstl.SetText(JoinLines({AnswerLine("E= ", corner->e), AnswerLine("D= ", corner->d),
                                 AnswerLine("C= ", corner->c), AnswerLine("B= ", corner->b)}));
 }

@@ -67,10 +67,7 @@ void frmTwoAngle::Command1_Click() {
     txtansop.SetText(kCalculatingText);
     const std::optional<TwoAngleCorner> corner =
         SolveTwoAngleCorner(angle1.degrees, angle2.degrees, ParseLeadingNumber(txtRadop.Text()));
-    if (!corner) {
-        RefuseNoSolution(txtansop);
-        return;
-    }
+    if (!corner) return RefuseNoSolution(txtansop);
     txtansop.SetText(JoinLines(
         {AnswerLine("B= ", corner->b), AnswerLine("C= ", corner->c), AnswerLine("D= ", corner->d)}));
 }

@@ -92,10 +92,7 @@ void frmradpRadrad::Command1_Click() {
     txtansrrr.SetText(kCalculatingText);
     const DipGiven given = optWidthrrr.Value() ? DipGiven::Width : DipGiven::Height;
     const std::optional<DipBlend> blend = SolveDipBlend(radius1, radius2, heightOrWidth, given);
-    if (!blend) {
-        RefuseNoSolution(txtansrrr);
-        return;
-    }
+    if (!blend) return RefuseNoSolution(txtansrrr);
     txtansrrr.SetText(JoinLines(
         {AnswerLine("TD= ", blend->td), AnswerLine("D2= ", blend->d2), AnswerLine("D1= ", blend->d1)}));
 }
