@@ -20,7 +20,7 @@ double TanOfHalf(double includedAngle) {
 
 CountersinkAnswer Answer(CountersinkBox box, double value, int places) {
     if (!AllFinite({value})) return {ShopAnswer::Refuse(kNoSolutionMessage), box, false};
-    return {{RoundedText(value, places), ""}, box, false};
+    return {ShopAnswer::Answer(RoundedText(value, places)), box, false};
 }
 
 CountersinkAnswer Refused(const std::string& message, bool askAgain = false) {

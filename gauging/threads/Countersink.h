@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/Messages.h"
 #include "common/ShopAnswer.h"
 
 // The window's three boxes, each holding a value or the empty text.

@@ -20,5 +20,5 @@ ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& 
     const double compensation =
         HalfAngleTangentAtPole(a) ? 0 : (d / 2) / TanDeg(a / 2) - (f / 2) / TanDeg(a / 2);
     if (!AllFinite({compensation})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
-    return {"Compensation= " + RoundedText(compensation, gDecPlace), ""};
+    return ShopAnswer::Answer("Compensation= " + RoundedText(compensation, gDecPlace));
 }

@@ -40,7 +40,6 @@ ShopAnswer TapDrillAnswer(const TapEntries& entries) {
     const double inches = entries.metric ? drill * kMmToInch : drill;
     const double millimetres = entries.metric ? drill : drill * kInchToMm;
     if (!AllFinite({inches, millimetres})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
-    return {"Minor Dia.= " + RoundedText(inches, gDecPlace) + kNewLine + "[" +
-                RoundedText(millimetres, gDecPlace) + " mm]",
-            ""};
+    return ShopAnswer::Answer("Minor Dia.= " + RoundedText(inches, gDecPlace) + kNewLine + "[" +
+                              RoundedText(millimetres, gDecPlace) + " mm]");
 }
