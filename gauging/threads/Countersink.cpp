@@ -10,6 +10,8 @@
 
 namespace {
 
+const std::string kOnlyTwoFields = "Please fill only two data fields.";
+
 // The shop's rounded pi and radians per degree.
 constexpr double kRoundedPi = 3.1416;
 constexpr double kRadiansPerDegree = 0.0174533;

@@ -23,5 +23,3 @@ struct CountersinkAnswer {
     bool askAgain = false;
 };
 CountersinkAnswer SolveCountersink(const CountersinkEntries& entries);
-
-inline const std::string kOnlyTwoFields = "Please fill only two data fields.";

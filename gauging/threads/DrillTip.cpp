@@ -7,6 +7,13 @@
 #include "common/Settings.h"
 #include "gauging/threads/PointAngles.h"
 
+namespace {
+
+const std::string kFlatTooLarge = "Error, Flat size cannot be greater than the drill diameter.";
+const std::string kDrillAngleAboveZero = "Error, Drill and Angle must be greater than zero.";
+
+}  // namespace
+
 // A flat equal to the diameter leaves no point: the compensation is 0.
 ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& angle,
                                 const std::string& flat) {

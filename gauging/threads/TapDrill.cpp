@@ -8,6 +8,9 @@
 
 namespace {
 
+const std::string kTapFillAll = "Error, Please fill all three data fields.";
+const std::string kTapPercentAboveZero = "Error, Percent value must be greater than zero.";
+
 constexpr double kMmToInch = 0.03937;
 constexpr double kInchToMm = 25.4;
 

@@ -10,6 +10,10 @@
 
 namespace {
 
+const std::string kThreeWireFillAll =
+    "Error, Please fill all three data fields with values greater than zero.";
+const std::string kTpiOrPitchAboveZero = "Error, TPI or Pitch value must be greater than zero.";
+
 constexpr double kMmToInch = 0.03937;
 constexpr double kInchToMm = 25.4;
 
