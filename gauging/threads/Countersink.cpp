@@ -10,6 +10,8 @@
 
 namespace {
 
+const std::string kOnlyTwoFields = "Please fill only two data fields.";
+
 // The shop's rounded pi and radians per degree.
 constexpr double kRoundedPi = 3.1416;
 constexpr double kRadiansPerDegree = 0.0174533;
@@ -20,7 +22,7 @@ double TanOfHalf(double includedAngle) {
 
 CountersinkAnswer Answer(CountersinkBox box, double value, int places) {
     if (!AllFinite({value})) return {ShopAnswer::Refuse(kNoSolutionMessage), box, false};
-    return {{RoundedText(value, places), ""}, box, false};
+    return {ShopAnswer::Answer(RoundedText(value, places)), box, false};
 }
 
 CountersinkAnswer Refused(const std::string& message, bool askAgain = false) {

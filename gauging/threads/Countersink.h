@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/Messages.h"
 #include "common/ShopAnswer.h"
 
 // The window's three boxes, each holding a value or the empty text.
@@ -24,5 +23,3 @@ struct CountersinkAnswer {
     bool askAgain = false;
 };
 CountersinkAnswer SolveCountersink(const CountersinkEntries& entries);
-
-inline const std::string kOnlyTwoFields = "Please fill only two data fields.";

@@ -12,7 +12,7 @@ namespace {
 
 ShopAnswer Answer(const std::string& label, double value) {
     if (!AllFinite({value})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
-    return {label + RoundedText(value, gDecPlace), ""};
+    return ShopAnswer::Answer(label + RoundedText(value, gDecPlace));
 }
 
 // Negative entries can leave a negative number under the root: no cusp answers them. A step over

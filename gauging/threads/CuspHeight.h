@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/Messages.h"
 #include "common/ShopAnswer.h"
 
 enum CuspFind { kFindCuspHeight, kFindStepOver };

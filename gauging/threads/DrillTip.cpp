@@ -7,6 +7,13 @@
 #include "common/Settings.h"
 #include "gauging/threads/PointAngles.h"
 
+namespace {
+
+const std::string kFlatTooLarge = "Error, Flat size cannot be greater than the drill diameter.";
+const std::string kDrillAngleAboveZero = "Error, Drill and Angle must be greater than zero.";
+
+}  // namespace
+
 // A flat equal to the diameter leaves no point: the compensation is 0.
 ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& angle,
                                 const std::string& flat) {
@@ -20,5 +27,5 @@ ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& 
     const double compensation =
         HalfAngleTangentAtPole(a) ? 0 : (d / 2) / TanDeg(a / 2) - (f / 2) / TanDeg(a / 2);
     if (!AllFinite({compensation})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
-    return {"Compensation= " + RoundedText(compensation, gDecPlace), ""};
+    return ShopAnswer::Answer("Compensation= " + RoundedText(compensation, gDecPlace));
 }

@@ -8,6 +8,3 @@
 
 ShopAnswer DrillTipCompensation(const std::string& diameter, const std::string& angle,
                                 const std::string& flat);
-
-inline const std::string kFlatTooLarge = "Error, Flat size cannot be greater than the drill diameter.";
-inline const std::string kDrillAngleAboveZero = "Error, Drill and Angle must be greater than zero.";

@@ -8,6 +8,9 @@
 
 namespace {
 
+const std::string kTapFillAll = "Error, Please fill all three data fields.";
+const std::string kTapPercentAboveZero = "Error, Percent value must be greater than zero.";
+
 constexpr double kMmToInch = 0.03937;
 constexpr double kInchToMm = 25.4;
 
@@ -40,7 +43,6 @@ ShopAnswer TapDrillAnswer(const TapEntries& entries) {
     const double inches = entries.metric ? drill * kMmToInch : drill;
     const double millimetres = entries.metric ? drill : drill * kInchToMm;
     if (!AllFinite({inches, millimetres})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
-    return {"Minor Dia.= " + RoundedText(inches, gDecPlace) + kNewLine + "[" +
-                RoundedText(millimetres, gDecPlace) + " mm]",
-            ""};
+    return ShopAnswer::Answer("Minor Dia.= " + RoundedText(inches, gDecPlace) + kNewLine + "[" +
+                              RoundedText(millimetres, gDecPlace) + " mm]");
 }

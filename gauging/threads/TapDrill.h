@@ -21,6 +21,3 @@ struct TapEntries {
 
 // The answer box's text (inches, then millimetres in brackets), or the message that refuses it.
 ShopAnswer TapDrillAnswer(const TapEntries& entries);
-
-inline const std::string kTapFillAll = "Error, Please fill all three data fields.";
-inline const std::string kTapPercentAboveZero = "Error, Percent value must be greater than zero.";

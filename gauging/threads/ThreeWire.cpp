@@ -10,6 +10,10 @@
 
 namespace {
 
+const std::string kThreeWireFillAll =
+    "Error, Please fill all three data fields with values greater than zero.";
+const std::string kTpiOrPitchAboveZero = "Error, TPI or Pitch value must be greater than zero.";
+
 constexpr double kMmToInch = 0.03937;
 constexpr double kInchToMm = 25.4;
 
@@ -227,7 +231,7 @@ ShopAnswer MeasureThreeWire(const ThreeWireSetup& setup) {
     const std::string inchValue = metric ? RoundedText(rounded * kMmToInch, 4) : result;
     const std::string mmValue = metric ? result : RoundedText(rounded * kInchToMm, 4);
     if (inchValue.empty() || mmValue.empty()) return ShopAnswer::NoAnswer(kNoSolutionMessage);
-    return {kResultLabels[setup.findMode] + inchValue + kNewLine + " [" + mmValue + " mm]", ""};
+    return ShopAnswer::Answer(kResultLabels[setup.findMode] + inchValue + kNewLine + " [" + mmValue + " mm]");
 }
 
 ShopAnswer BestWireMessage(const ThreeWireEntries& entries) {
@@ -241,10 +245,9 @@ ShopAnswer BestWireMessage(const ThreeWireEntries& entries) {
     const double smallest = InchSize(form, form.smallestWire, tpi);
     if (!AllFinite({tpi, best * kInchToMm, largest * kInchToMm, smallest * kInchToMm}))
         return ShopAnswer::NoAnswer(kNoSolutionMessage);
-    return {InchAndMmLine("Best wire size is ", best) + kNewLine +
-                InchAndMmLine("Largest wire size is ", largest) + kNewLine +
-                InchAndMmLine("Smallest wire size is ", smallest),
-            ""};
+    return ShopAnswer::Answer(InchAndMmLine("Best wire size is ", best) + kNewLine +
+                              InchAndMmLine("Largest wire size is ", largest) + kNewLine +
+                              InchAndMmLine("Smallest wire size is ", smallest));
 }
 
 ShopAnswer ThreadDepthMessage(const ThreeWireEntries& entries) {
@@ -255,7 +258,6 @@ ShopAnswer ThreadDepthMessage(const ThreeWireEntries& entries) {
     const double tpi = ThreadsPerInch(entries, first);
     const double depth = InchSize(form, form.singleDepth, tpi);
     if (!AllFinite({tpi, depth * kInchToMm})) return ShopAnswer::NoAnswer(kNoSolutionMessage);
-    return {"Single depth of thread= " + RoundedText(depth, 5) + kNewLine + " [" +
-                RoundedText(depth * kInchToMm, 5) + " mm]",
-            ""};
+    return ShopAnswer::Answer("Single depth of thread= " + RoundedText(depth, 5) + kNewLine + " [" +
+                              RoundedText(depth * kInchToMm, 5) + " mm]");
 }

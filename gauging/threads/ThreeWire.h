@@ -75,7 +75,3 @@ ShopAnswer MeasureThreeWire(const ThreeWireSetup& setup);
 // both read only the first entry, switches and form.
 ShopAnswer BestWireMessage(const ThreeWireEntries& entries);
 ShopAnswer ThreadDepthMessage(const ThreeWireEntries& entries);
-
-inline const std::string kThreeWireFillAll =
-    "Error, Please fill all three data fields with values greater than zero.";
-inline const std::string kTpiOrPitchAboveZero = "Error, TPI or Pitch value must be greater than zero.";

@@ -21,9 +21,8 @@ frmDrillTip::frmDrillTip() : Form("frmDrillTip") {
 }
 
 void frmDrillTip::Command1_Click() {
-    const ShopAnswer answer =
-        DrillTipCompensation(txtDrillDiam.Text(), txtDrillAngle.Text(), txtDrillFlat.Text());
-    ShowAnswer(txtDrillCompAns, answer);
+    ShowAnswer(txtDrillCompAns,
+               DrillTipCompensation(txtDrillDiam.Text(), txtDrillAngle.Text(), txtDrillFlat.Text()));
 }
 
 void frmDrillTip::Command2_Click() {

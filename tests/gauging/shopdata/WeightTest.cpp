@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "common/Messages.h"
-#include "common/ShopAnswer.h"
 #include "common/WindowOps.h"
 #include "gauging/shopdata/MaterialWeight.h"
 #include "gauging/shopdata/frmWeight.h"
