@@ -307,6 +307,8 @@ std::string AcceptedTriangle(const Parts& t, double& area) {
     if (!AllFinite({heronProduct})) return kNoSolutionMessage;
     if (heronProduct / s <= 0) return kOblInvalidInputLower;
     const double radicand = HeronRadicand(t.a, t.b, t.c, s);
+    // A radicand that overflowed would make the circumscribed diameter 0 and refuse the sides as no triangle.
+    if (!AllFinite({radicand})) return kNoSolutionMessage;
     const double circumscribed = CircumscribedDiameter(t.a, t.b, t.c, radicand);
     if (circumscribed <= 0) return kOblInvalidInput;
     area = std::sqrt(radicand);
@@ -339,18 +341,23 @@ void StoreSecondTriangle(const std::string& code, double o, double s, double G, 
     *SecondAngle(restLetter) = T;
 }
 
-// The second triangle's acceptance: its sides must form a triangle, and every value it shows must be a
-// number.
-bool SecondTriangleAccepted(double perimeter, double& area) {
+// The second triangle's acceptance: 0 when its sides form a triangle and every value it shows is a number,
+// else the fault that refuses the whole calculation.
+std::int16_t SecondTriangleFault(double& area) {
     const double a2 = Obl2SideA, b2 = Obl2SideB, c2 = Obl2SideC;
+    const double perimeter = a2 + b2 + c2;
+    if (!AllFinite({perimeter})) return kSecondTriangleOverflowed;
     const double s2 = 0.5 * perimeter;
-    if ((s2 - a2) * (s2 - b2) * (s2 - c2) / s2 <= 0) return false;
+    if ((s2 - a2) * (s2 - b2) * (s2 - c2) / s2 <= 0) return kSecondIsNoTriangle;
     const double radicand = HeronRadicand(a2, b2, c2, s2);
+    if (!AllFinite({radicand})) return kSecondTriangleOverflowed;
     const double circumscribed = CircumscribedDiameter(a2, b2, c2, radicand);
-    if (circumscribed <= 0) return false;
+    if (circumscribed <= 0) return kSecondIsNoTriangle;
     area = std::sqrt(radicand);
-    return AllFinite({Obl2AngleA, Obl2AngleB, Obl2AngleC, perimeter, area, circumscribed,
-                      InscribedDiameter(radicand, perimeter)});
+    if (!AllFinite({Obl2AngleA, Obl2AngleB, Obl2AngleC, area, circumscribed,
+                    InscribedDiameter(radicand, perimeter)}))
+        return kSecondTriangleOverflowed;
+    return 0;
 }
 
 std::string SecondSolutionBlock(double area) {
@@ -399,8 +406,8 @@ ObliqueOutcome SolveOblique(double& a, double& b, double& c, double& A, double& 
     B = t.B;
     C = t.C;
     if (!outcome.refusal.empty()) return outcome;
-    if (Obl2Failed == 1) {
-        outcome.refusal = kOblInvalidInput;
+    if (Obl2Failed != 0) {
+        outcome.refusal = Obl2Failed == kSecondTriangleOverflowed ? kNoSolutionMessage : kOblInvalidInput;
         return outcome;
     }
     outcome.refusal = AcceptedTriangle(t, outcome.area);
@@ -415,15 +422,9 @@ bool ObliqueSecondSolution(const double& o, const double& s, const double& G, co
     const double T = 180 - (X2 + G);
     const double t = CosDeg(G) * s - CosDeg(B1) * o;
     StoreSecondTriangle(code, o, s, G, X2, t, T);
-    // Sides whose sum overflows are no second triangle to offer: the first, whose sides are no shorter,
-    // is then refused as having no solution.
-    const double perimeter = Obl2SideA + Obl2SideB + Obl2SideC;
-    if (!AllFinite({perimeter})) return false;
     double area = 0;
-    if (!SecondTriangleAccepted(perimeter, area)) {
-        Obl2Failed = 1;
-        return false;
-    }
+    Obl2Failed = SecondTriangleFault(area);
+    if (Obl2Failed != 0) return false;
     Obl2Text = SecondSolutionBlock(area);
     return true;
 }

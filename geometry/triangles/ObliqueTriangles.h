@@ -24,9 +24,12 @@ extern double Obl2AngleC;
 // The second triangle's answer block; empty when the calculation found none. The window appends it
 // to its answer and empties it at the end of every calculation.
 extern std::string Obl2Text;
-// 1 when a second triangle was found and is no triangle, which refuses the whole calculation. The
-// window sets it to 0 at the start and at the end of every calculation.
+// Nonzero when a second triangle was found and refuses the whole calculation: kSecondIsNoTriangle, or
+// kSecondTriangleOverflowed when one of its values left the range of a double. The window sets it to 0 at
+// the start and at the end of every calculation.
 extern std::int16_t Obl2Failed;
+inline constexpr std::int16_t kSecondIsNoTriangle = 1;
+inline constexpr std::int16_t kSecondTriangleOverflowed = 2;
 
 // How many of the six texts read as a number greater than zero.
 std::int16_t CountPositiveSix(const std::string& t1, const std::string& t2, const std::string& t3,
@@ -50,8 +53,8 @@ ObliqueOutcome SolveOblique(double& a, double& b, double& c, double& A, double& 
 
 // The ambiguous case. o is the given side opposite the given angle G, s the other given side; code
 // names the letters of s, o and G ("baA", "caA", "abB", "cbB", "acC", "bcC"). When a second triangle
-// exists it is stored and written into Obl2Text and the result is true; when it is no triangle
-// Obl2Failed becomes 1.
+// exists it is stored and written into Obl2Text and the result is true; when it is no triangle, or a value
+// of it leaves the range of a double, Obl2Failed names the fault.
 bool ObliqueSecondSolution(const double& o, const double& s, const double& G, const std::string& code);
 
 // Perimeter and the diameters of the inscribed and circumscribed circles, rounded to places, as three

@@ -569,6 +569,14 @@ TEST_F(frmObliqueTest, RefusesInTheOrderOfItsChecks) {
          {"", "1.7e308", "9e307", "", "", "7"},
          false,
          "Error, No solution for the values entered."},
+        {"three sides whose Heron radicand overflows, though the sides do not",
+         {"3e102", "4e102", "5e102", "", "", ""},
+         false,
+         "Error, No solution for the values entered."},
+        {"a second triangle whose Heron radicand overflows",
+         {"5e102", "8e102", "", "30", "", ""},
+         false,
+         "Error, No solution for the values entered."},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
