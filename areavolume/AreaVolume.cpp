@@ -44,19 +44,18 @@ ShapeOutcome Answer(std::initializer_list<ResultLine> lines) {
         const double shown = line.rounded ? RoundedForAnswer(line.value) : line.value.Value();
         text += line.label + FormatByPattern(shown, kAnswerPattern);
     }
-    return {Ending::Answer, text};
+    return {ShopAnswer::Answer(text)};
 }
 
 ShapeOutcome MessageAnswerEmptied(const std::string& message) {
-    return {Ending::MessageAnswerEmptied, message};
+    return {ShopAnswer::NoAnswer(message)};
 }
 
 ShapeOutcome MessageAnswerKept(const std::string& message) {
-    return {Ending::MessageAnswerKept, message};
+    return {ShopAnswer::Refuse(message)};
 }
 
 ShapeOutcome CalculateShape(int shape, const BoxTexts& texts) {
-    if (!IsShape(shape)) return {};
     const ShapeEntry& entry = CatalogueEntry(shape);
     const ShapeInputs in(texts);
     if (entry.rule == InputRule::Common && in.Count() < entry.shownBoxes)

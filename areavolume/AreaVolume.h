@@ -6,23 +6,17 @@
 #include <string>
 
 #include "areavolume/ShapeCatalogue.h"
+#include "common/ShopAnswer.h"
 
 using BoxTexts = std::array<std::string, kInputBoxes>;
 
-// How a calculation ends, and what the answer box shows afterwards.
-enum class Ending {
-    Nothing,               // no shape selected: the answer box stays as it was
-    MessageAnswerEmptied,  // the answer box is emptied, then the message is shown
-    MessageAnswerKept,     // the message is shown, the answer box keeps its text
-    Answer                 // the answer box gets the text (the empty text for a Hexagon with no size)
-};
-
 struct ShapeOutcome {
-    Ending ending = Ending::Nothing;
-    std::string text;  // the message or the answer
+    // The answer lines (the empty text for a Hexagon with no size), or the message, which empties the
+    // answer box first or leaves it as it was.
+    ShopAnswer answer;
     // The Polygon warns that all three values must be right before it shows its answer or message.
     bool polygonNoticeFirst = false;
 };
 
-// The shape is the selected index of the shape list, -1 when nothing is selected.
+// The shape is the selected index of the shape list; it must pass IsShape.
 ShapeOutcome CalculateShape(int shape, const BoxTexts& texts);

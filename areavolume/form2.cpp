@@ -5,6 +5,7 @@
 #include "areavolume/HandbookNote.h"
 #include "areavolume/form1.h"
 #include "common/Messages.h"
+#include "common/ShopAnswer.h"
 #include "common/WindowOps.h"
 
 namespace {
@@ -57,21 +58,12 @@ form2::form2() : Form("form2") {
 // The shape is read from the list at every press: closing the list leaves nothing selected, and then
 // Calculate does nothing.
 void form2::Command1_Click() {
-    const ShapeOutcome outcome = CalculateShape(TheForm<form1>().lstArea.ListIndex(), Inputs());
+    const int shape = TheForm<form1>().lstArea.ListIndex();
+    if (!IsShape(shape)) return;
+    const ShapeOutcome outcome = CalculateShape(shape, Inputs());
     if (outcome.polygonNoticeFirst)
         ShowMessageBox(kPolygonNotice, forms::kOkExclamation, kPolygonNoticeTitle);
-    switch (outcome.ending) {
-        case Ending::Nothing:
-            return;
-        case Ending::MessageAnswerEmptied:
-            return RefuseAnswer(txtAns, outcome.text);
-        case Ending::MessageAnswerKept:
-            ShowProgramMessage(outcome.text);
-            return;
-        case Ending::Answer:
-            txtAns.SetText(outcome.text);
-            return;
-    }
+    ShowAnswer(txtAns, outcome.answer);
 }
 
 void form2::Command2_Click() {

@@ -8,7 +8,7 @@
 #include "gauging/balls/BallAnswer.h"
 
 // Both two-ball checks refuse balls given the wrong way round with the same words.
-const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
+inline const std::string kSmallOverLarge = "Error, Small ball larger than Large ball.";
 
 // The angle box's value in decimal degrees; with the DMS box ticked (value 1) the text is dd.mmss.
 double ReadAngleEntry(const std::string& text, int dmsValue);

@@ -19,9 +19,8 @@ std::optional<std::string> PinInDiamond(double side1, double side2, int places) 
     const double s = SinDeg(theta);
     // A sine near the smallest double has a reciprocal beyond the range, which would divide the pin to 0.
     const double cosecant = 1 / s;
-    if (!AllFinite({cosecant})) return std::nullopt;
     const double diameter = RoundHalfEven(2 * (a / cosecant), places);
-    if (!std::isfinite(diameter)) return std::nullopt;
+    if (!AllFinite({cosecant, diameter})) return std::nullopt;
     return "Gage Pin Diameter= " + NumberToText(diameter);
 }
 

@@ -1,10 +1,9 @@
 #include "gauging/tapers/frmPinInaDiamond.h"
 
-#include <optional>
-
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
+#include "common/ShopAnswer.h"
 #include "common/WindowOps.h"
 #include "gauging/tapers/InspectionFormulas.h"
 #include "gauging/tapers/frmPinView.h"
@@ -36,9 +35,7 @@ void frmPinInaDiamond::Command1_Click() {
     const double side1 = ParseLeadingNumber(txtDiamond1.Text());
     const double side2 = ParseLeadingNumber(txtDiamond2.Text());
     if (side1 == 0 || side2 == 0) return RefuseAnswer(txtDiamondAns, kFillBothAboveZeroMessage);
-    const std::optional<std::string> answer = PinInDiamond(side1, side2, gDecPlace);
-    if (!answer) return RefuseNoSolution(txtDiamondAns);
-    txtDiamondAns.SetText(*answer);
+    WriteAnswer(txtDiamondAns, PinInDiamond(side1, side2, gDecPlace));
 }
 
 void frmPinInaDiamond::Command2_Click() {

@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
+#include "common/ShopAnswer.h"
 #include "common/WindowOps.h"
 #include "gauging/tapers/TaperFormulas.h"
 #include "gauging/tapers/frmtapersView.h"
@@ -157,8 +158,7 @@ void frmTapers::Command1_Click() {
             answer = TaperTpfFromAngle(AngleText(), gDecPlace);
             break;
     }
-    if (!answer) return RefuseNoSolution(txtTaperAns);
-    txtTaperAns.SetText(*answer);
+    WriteAnswer(txtTaperAns, answer);
 }
 
 // The boxes the mode reads must hold values above zero, an angle in dd.mmss also once converted, and

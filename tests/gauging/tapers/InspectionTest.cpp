@@ -14,6 +14,7 @@ namespace {
 
 const std::string kFillBothFields = "Error, Please fill both data fields with values greater than zero.";
 const std::string kHeightTooLarge = "Error, Sine Bar equal or shorter than Height.";
+const std::string kNoSolution = "Error, No solution for the values entered.";
 
 struct SineEntry {
     bool angleGiven;
@@ -150,21 +151,26 @@ TEST_F(frmPinInaDiamondTest, PinDiameters) {
     }
 }
 
-TEST_F(frmPinInaDiamondTest, AZeroOrEmptySideEmptiesTheAnswer) {
-    for (const char* side : {"0", "", "abc"}) {
-        SCOPED_TRACE(side);
+TEST_F(frmPinInaDiamondTest, RefusalsEmptyTheAnswer) {
+    const struct {
+        const char* why;
+        const char* side1;
+        const char* side2;
+        const std::string& message;
+    } cases[] = {
+        {"a zero side", "1", "0", kFillBothFields},
+        {"an empty side", "1", "", kFillBothFields},
+        {"a side without a number", "1", "abc", kFillBothFields},
+        // The other side's angle has a sine near the smallest double: its reciprocal overflows and would
+        // divide the pin down to 0.
+        {"a side so long that a step overflows", "1.7976931348623157e308", "1", kNoSolution},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         Calculate("1", "1");
-        EXPECT_EQ(Calculate("1", side).txtDiamondAns.Text(), "");
-        EXPECT_EQ(Prompts(), std::vector<std::string>{kFillBothFields});
+        EXPECT_EQ(Calculate(c.side1, c.side2).txtDiamondAns.Text(), "");
+        EXPECT_EQ(Prompts(), std::vector<std::string>{c.message});
     }
-}
-
-// A side so long that the other one's angle has a sine near the smallest double: its reciprocal overflows
-// and would divide the pin down to 0.
-TEST_F(frmPinInaDiamondTest, AnOverflowIsNoAnswer) {
-    Calculate("1", "1");
-    EXPECT_EQ(Calculate("1.7976931348623157e308", "1").txtDiamondAns.Text(), "");
-    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
 }
 
 TEST_F(frmPinInaDiamondTest, ClearAllAndImage) {
@@ -214,7 +220,7 @@ TEST_F(frmTruePosTest, TruePositions) {
 TEST_F(frmTruePosTest, AnOverflowIsNoAnswerAndTakesTheEarlierOneAway) {
     Calculate(".003", ".004");
     EXPECT_EQ(Calculate("1e200", "1").txtTPosAns.Text(), "");
-    EXPECT_EQ(Prompts(), std::vector<std::string>{"Error, No solution for the values entered."});
+    EXPECT_EQ(Prompts(), std::vector<std::string>{kNoSolution});
 }
 
 TEST_F(frmTruePosTest, ClearAllEmptiesAllThree) {
