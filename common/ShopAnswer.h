@@ -23,6 +23,6 @@ struct ShopAnswer {
 void ShowRefusal(forms::TextBox& answerBox, const ShopAnswer& answer);
 // Writes the answer into the box, or shows its refusal.
 void ShowAnswer(forms::TextBox& answerBox, const ShopAnswer& answer);
-// Writes the answer into the box; with none (a value overflowed the range of a double), empties the box
-// and shows the no-solution message.
+// Writes the answer into the box; with none (the entries have no solution: a value overflowed the range of
+// a double, or a tangent stood at its pole), empties the box and shows the no-solution message.
 void WriteAnswer(forms::TextBox& answerBox, const std::optional<std::string>& answer);
